@@ -1,0 +1,6 @@
+#pragma once
+
+class InitializationHelper {
+public:
+    static void initializeLogger();
+};

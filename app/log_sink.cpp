@@ -1,0 +1,38 @@
+#include "log_sink.h"
+
+LogSink::LogSink(int historyCapacity, FILE *out) : m_capacity(historyCapacity), m_out(out) {}
+
+QString LogSink::levelName(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::Verbose: return QStringLiteral("VERBOSE");
+    case LogLevel::Debug: return QStringLiteral("DEBUG");
+    case LogLevel::Info: return QStringLiteral("INFO");
+    case LogLevel::Warning: return QStringLiteral("WARNING");
+    case LogLevel::Error: return QStringLiteral("ERROR");
+    case LogLevel::Fatal: return QStringLiteral("FATAL");
+    }
+    return {};
+}
+
+void LogSink::write(LogLevel level, const QString &text)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (m_capacity > 0) {
+        if (m_history.size() >= m_capacity)
+            m_history.removeFirst();
+        m_history.append({level, now, text});
+    }
+    if (m_out) {
+        const QByteArray line = QStringLiteral("%1 [%2] %3\n")
+                                    .arg(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), levelName(level), text)
+                                    .toUtf8();
+        std::fwrite(line.constData(), 1, size_t(line.size()), m_out);
+        std::fflush(m_out);
+    }
+}
+
+void LogSink::uncaught(const QString &error, const QString &stackTrace)
+{
+    write(LogLevel::Fatal, stackTrace.isEmpty() ? error : error + QLatin1Char('\n') + stackTrace);
+}
