@@ -1,0 +1,53 @@
+#pragma once
+
+#include "cloud/cloud_types.h"
+
+#include <QObject>
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+// A live query: snapshot() carries the whole result, first soon after it is opened and then
+// whenever the result changes. Deleting the object ends the subscription.
+class CloudSubscription : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void snapshot(const QList<CloudDocument> &documents);
+    void failed(const QString &message);
+};
+
+// The cloud document store the repositories work with. Two backends: the embedded store (its
+// own SQLite file, used when no cloud project is configured) and Cloud Firestore over REST.
+// Paths are slash-separated: "rooms", "rooms/<id>", "rooms/<id>/guestData", ...
+class CloudStore {
+public:
+    virtual ~CloudStore() = default;
+
+    // One-shot read: from the server, or from the local cache when the server is out of reach.
+    virtual QCoro::Task<QList<CloudDocument>> get(CloudQuery query) = 0;
+    virtual QCoro::Task<std::optional<CloudDocument>> getDocument(QString path) = 0;
+    // All writes or none. Update fails (CloudError NotFound) when its document is missing.
+    virtual QCoro::Task<> commit(CloudWriteBatch batch) = 0;
+    virtual std::unique_ptr<CloudSubscription> listen(CloudQuery query) = 0;
+
+    // A new document id (20 letters and digits); nothing is written.
+    virtual QString newId();
+    QString newDocumentPath(const QString &collection) { return collection + QLatin1Char('/') + newId(); }
+
+    // Single writes, each a batch of one.
+    QCoro::Task<> set(QString path, CloudFields fields);
+    QCoro::Task<> setMerge(QString path, CloudFields fields);
+    QCoro::Task<> update(QString path, CloudFields fields);
+    QCoro::Task<> remove(QString path);
+    // Adds a document under a generated id and returns that id.
+    QCoro::Task<QString> add(QString collection, CloudFields fields);
+};
+
+// The name under which the host registers the cloud store in the PluginRegistry.
+inline const QString kCloudStorePlugin = QStringLiteral("cloud_firestore");
+
+// The registered store; fails with an error naming the plug-in when none is registered.
+std::shared_ptr<CloudStore> defaultCloudStore();
