@@ -40,7 +40,7 @@ QCoro::Task<QByteArray> FirebaseAuth::token()
     if (!m_options.hasCredentials())
         co_return m_options.emulatorHost.isEmpty() ? QByteArray() : QByteArray("owner");
     if (!m_idToken.isEmpty() && TimerService::instance().now() < m_expires)
-        co_return m_idToken;
+        co_return QByteArray(m_idToken); // a copy: QCoro moves from a returned lvalue
 
     if (!m_refreshToken.isEmpty()) {
         HttpJsonClient::Request refresh;
@@ -54,7 +54,7 @@ QCoro::Task<QByteArray> FirebaseAuth::token()
             const QJsonObject answer = (co_await m_http.send(refresh)).object();
             take(answer.value(QLatin1String("id_token")).toString(), answer.value(QLatin1String("refresh_token")).toString(),
                  answer.value(QLatin1String("expires_in")).toString());
-            co_return m_idToken;
+            co_return QByteArray(m_idToken); // a copy: QCoro moves from a returned lvalue
         } catch (const CloudError &e) {
             if (e.code() == CloudError::Code::Unavailable)
                 throw;
@@ -71,5 +71,5 @@ QCoro::Task<QByteArray> FirebaseAuth::token()
     const QJsonObject answer = (co_await m_http.send(signIn)).object();
     take(answer.value(QLatin1String("idToken")).toString(), answer.value(QLatin1String("refreshToken")).toString(),
          answer.value(QLatin1String("expiresIn")).toString());
-    co_return m_idToken;
+    co_return QByteArray(m_idToken); // a copy: QCoro moves from a returned lvalue
 }

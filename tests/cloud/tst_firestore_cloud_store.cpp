@@ -1,0 +1,228 @@
+// What the Firestore client adds to the store contract: offline persistence (cache and durable
+// write queue), retries of throttled requests, and signing in with the desk's account.
+#include "cloud/firestore_cloud_store.h"
+#include "support/await_task.h"
+#include "support/fake_http_server.h"
+#include "support/firestore_emulator.h"
+#include "support/log_capture.h"
+#include "support/tcp_proxy.h"
+#include "support/virtual_clock.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+#define REQUIRE_EMULATOR()                  \
+    if (!m_emulatorReady)                   \
+        QSKIP(qPrintable(m_skipReason));
+
+class TestFirestoreCloudStore : public QObject {
+    Q_OBJECT
+
+    FirestoreEmulator m_emulator;
+    bool m_emulatorReady = false;
+    QString m_skipReason;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<LogCapture> m_log;
+
+    CloudOptions options(const QString &host) const
+    {
+        CloudOptions o;
+        o.projectId = m_emulator.projectId();
+        o.emulatorHost = host;
+        o.pollIntervalMs = 50;
+        o.retryBaseMs = 20;
+        o.requestTimeoutMs = 5000;
+        return o;
+    }
+    QString cacheFile(const QString &name = QStringLiteral("cache.db")) const { return m_dir->filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_skipReason = FirestoreEmulator::unavailableReason();
+        if (m_skipReason.isEmpty()) {
+            m_emulatorReady = m_emulator.start();
+            if (!m_emulatorReady)
+                m_skipReason = m_emulator.error();
+        }
+    }
+    void cleanupTestCase() { m_emulator.stop(); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_log = std::make_unique<LogCapture>();
+        if (m_emulatorReady)
+            QVERIFY(m_emulator.clear());
+    }
+    void cleanup()
+    {
+        m_log.reset();
+        m_dir.reset();
+    }
+
+    void offlineWritesWaitAndReplayInOrder()
+    {
+        REQUIRE_EMULATOR();
+        TcpProxy network(m_emulator.port());
+        FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
+        FirestoreCloudStore server(options(m_emulator.host()), cacheFile(QStringLiteral("server.db")));
+        awaitTask(desk.set("rooms/r1", {{"roomNumber", "101"}, {"guestName", "vacant"}, {"ipAddress", "10.0.0.1"}}));
+        QCOMPARE(awaitTask(desk.get(CloudQuery("rooms"))).size(), 1);
+
+        network.setOnline(false);
+        awaitTask(desk.update("rooms/r1", {{"guestName", "Ann Lee"}}));
+        awaitTask(desk.set("rooms/r2", {{"roomNumber", "102"}, {"guestName", "vacant"}, {"ipAddress", "10.0.0.1"}}));
+        awaitTask(desk.update("rooms/r2", {{"guestName", "Bo Kim"}}));
+        QCOMPARE(desk.pendingWrites(), 3);
+        // Reads answer from the cache, with the desk's own changes.
+        const auto offline = awaitTask(desk.get(CloudQuery("rooms").whereEqual("ipAddress", "10.0.0.1")));
+        QCOMPARE(offline.size(), 2);
+        QCOMPARE(offline.at(0).fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+        QCOMPARE(offline.at(1).fields.value("guestName").toString(), QStringLiteral("Bo Kim"));
+        QCOMPARE(awaitTask(server.getDocument("rooms/r1"))->fields.value("guestName").toString(), QStringLiteral("vacant"));
+
+        network.setOnline(true);
+        QTRY_COMPARE_WITH_TIMEOUT(desk.pendingWrites(), 0, 10000);
+        QCOMPARE(awaitTask(server.getDocument("rooms/r1"))->fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+        // The update of r2 only works when its set went first.
+        QCOMPARE(awaitTask(server.getDocument("rooms/r2"))->fields.value("guestName").toString(), QStringLiteral("Bo Kim"));
+    }
+
+    void queuedWritesSurviveARestart()
+    {
+        REQUIRE_EMULATOR();
+        TcpProxy network(m_emulator.port());
+        const CloudOptions viaProxy = options(QStringLiteral("127.0.0.1:%1").arg(network.port()));
+        network.setOnline(false);
+        {
+            FirestoreCloudStore desk(viaProxy, cacheFile());
+            awaitTask(desk.set("wakeup/w1", {{"destination", "101"}, {"sync", 1}}));
+            QCOMPARE(desk.pendingWrites(), 1);
+            QCOMPARE(awaitTask(desk.getDocument("wakeup/w1"))->fields.value("destination").toString(), QStringLiteral("101"));
+        }
+        network.setOnline(true);
+        FirestoreCloudStore restarted(viaProxy, cacheFile());
+        QTRY_COMPARE_WITH_TIMEOUT(restarted.pendingWrites(), 0, 10000);
+        FirestoreCloudStore server(options(m_emulator.host()), cacheFile(QStringLiteral("server.db")));
+        QVERIFY(awaitTask(server.getDocument("wakeup/w1")).has_value());
+    }
+
+    void refusedQueuedWriteIsDroppedAndTheRestGoesOn()
+    {
+        REQUIRE_EMULATOR();
+        TcpProxy network(m_emulator.port());
+        FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
+        FirestoreCloudStore server(options(m_emulator.host()), cacheFile(QStringLiteral("server.db")));
+        awaitTask(desk.set("rooms/gone", {{"roomNumber", "1"}}));
+        network.setOnline(false);
+        awaitTask(desk.update("rooms/gone", {{"guestName", "Ann Lee"}}));
+        awaitTask(desk.set("rooms/next", {{"roomNumber", "2"}}));
+        awaitTask(server.remove("rooms/gone"));
+        network.setOnline(true);
+        desk.retryPendingWrites();
+        QTRY_COMPARE_WITH_TIMEOUT(desk.pendingWrites(), 0, 10000);
+        QVERIFY(!awaitTask(server.getDocument("rooms/gone")).has_value());
+        QVERIFY(awaitTask(server.getDocument("rooms/next")).has_value());
+        QVERIFY(!m_log->texts(LogLevel::Warning).isEmpty());
+        QVERIFY(!awaitTask(desk.getDocument("rooms/gone")).has_value());
+    }
+
+    void cacheForgetsWhatTheServerNoLongerHas()
+    {
+        REQUIRE_EMULATOR();
+        TcpProxy network(m_emulator.port());
+        FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
+        FirestoreCloudStore server(options(m_emulator.host()), cacheFile(QStringLiteral("server.db")));
+        awaitTask(server.set("roomrange/a", {{"ipAddress", "10.0.0.1"}}));
+        awaitTask(server.set("roomrange/b", {{"ipAddress", "10.0.0.1"}}));
+        QCOMPARE(awaitTask(desk.get(CloudQuery("roomrange"))).size(), 2);
+        awaitTask(server.remove("roomrange/a"));
+        QCOMPARE(awaitTask(desk.get(CloudQuery("roomrange"))).size(), 1);
+        network.setOnline(false);
+        const auto cached = awaitTask(desk.get(CloudQuery("roomrange")));
+        QCOMPARE(cached.size(), 1);
+        QCOMPARE(cached.first().id(), QStringLiteral("b"));
+    }
+
+    void throttledAndFailingAnswersAreRetried_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("429") << 429;
+        QTest::newRow("503") << 503;
+        QTest::newRow("500") << 500;
+    }
+    void throttledAndFailingAnswersAreRetried()
+    {
+        QFETCH(int, status);
+        int calls = 0;
+        FakeHttpServer fake([&](const FakeHttpServer::Request &) {
+            return ++calls < 3 ? FakeHttpServer::Answer{status, "{\"error\":{\"message\":\"busy\"}}"} : FakeHttpServer::Answer{};
+        });
+        FirestoreCloudStore store(options(fake.host()), cacheFile());
+        awaitTask(store.set("rooms/r1", {{"roomNumber", "1"}}));
+        QCOMPARE(calls, 3);
+        QCOMPARE(store.pendingWrites(), 0);
+        QVERIFY(fake.requests().at(0).path.endsWith(":commit"));
+    }
+
+    void refusedRequestsAreNotRetried()
+    {
+        FakeHttpServer fake([](const FakeHttpServer::Request &) {
+            return FakeHttpServer::Answer{400, "{\"error\":{\"message\":\"bad field\",\"status\":\"INVALID_ARGUMENT\"}}"};
+        });
+        FirestoreCloudStore store(options(fake.host()), cacheFile());
+        try {
+            awaitTask(store.set("rooms/r1", {{"roomNumber", "1"}}));
+            QFAIL("the refused write succeeded");
+        } catch (const CloudError &e) {
+            QCOMPARE(e.code(), CloudError::Code::InvalidArgument);
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("bad field"));
+        }
+        QCOMPARE(fake.requests().size(), 1);
+        QCOMPARE(store.pendingWrites(), 0);
+    }
+
+    void signsInSendsAndRefreshesTheIdToken()
+    {
+        VirtualClock clock;
+        int signIns = 0, refreshes = 0;
+        FakeHttpServer fake([&](const FakeHttpServer::Request &r) -> FakeHttpServer::Answer {
+            if (r.path.startsWith("/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword?key=web-key")) {
+                const QJsonObject body = QJsonDocument::fromJson(r.body).object();
+                if (body.value("email").toString() != "desk1@hotel.test" || body.value("password").toString() != "s3cret")
+                    return {400, "{\"error\":{\"message\":\"INVALID_PASSWORD\"}}"};
+                ++signIns;
+                return {200, "{\"idToken\":\"token-1\",\"refreshToken\":\"refresh-1\",\"expiresIn\":\"3600\"}"};
+            }
+            if (r.path.startsWith("/securetoken.googleapis.com/v1/token?key=web-key")) {
+                if (!r.body.contains("grant_type=refresh_token") || !r.body.contains("refresh_token=refresh-1"))
+                    return {400, "{}"};
+                ++refreshes;
+                return {200, "{\"id_token\":\"token-2\",\"refresh_token\":\"refresh-2\",\"expires_in\":\"3600\"}"};
+            }
+            return {200, "{\"name\":\"projects/p/databases/(default)/documents/rooms/r1\",\"fields\":{}}"};
+        });
+        CloudOptions o = options(fake.host());
+        o.authEmulatorHost = fake.host();
+        o.apiKey = QStringLiteral("web-key");
+        o.email = QStringLiteral("desk1@hotel.test");
+        o.password = QStringLiteral("s3cret");
+        FirestoreCloudStore store(o, cacheFile());
+        awaitTask(store.getDocument("rooms/r1"));
+        awaitTask(store.getDocument("rooms/r1"));
+        QCOMPARE(signIns, 1);
+        QCOMPARE(fake.requests().last().authorization, QByteArray("Bearer token-1"));
+        clock.advance(56min);
+        awaitTask(store.getDocument("rooms/r1"));
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(signIns, 1);
+        QCOMPARE(fake.requests().last().authorization, QByteArray("Bearer token-2"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFirestoreCloudStore)
+#include "tst_firestore_cloud_store.moc"
