@@ -1,20 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
 
-// One outgoing call-server record as kept in the table queued_message.
-struct MessagesQueuedModel {
-    std::optional<qint64> id;        // row id; the queue position (ids only grow)
-    QString message;                 // the record's text without STX and ETX
-    std::optional<QString> ipAddress; // the call-server address; not filled by the queue
+// One outgoing call-server record as kept in `queued_message`.
+class MessagesQueuedModel {
+public:
+    std::optional<qint64> id;
+    QString message;
+    std::optional<QString> ipAddress;
 
-    // Keys "id", "message", "ipAddress" (absent values become null).
     QVariantMap toJson() const;
-    // Takes "id" (an integer or absent) and "message" (text); fails with a TypeError otherwise.
+    // Takes "id" (integer or absent) and "message" (required text) only.
     static MessagesQueuedModel fromJson(const QVariantMap &map);
-
-    bool operator==(const MessagesQueuedModel &) const = default;
+    static const QStringList &keys();
 };
