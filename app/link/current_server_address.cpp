@@ -1,12 +1,14 @@
 #include "link/current_server_address.h"
 
-// Interim: bound to the preference store once it is available.
+#include "service/preference_keys.h"
+#include "service/preference_store.h"
+
 QString currentServerAddress()
 {
-    return qEnvironmentVariable("CORVANE_INTERIM_IP");
+    return PreferenceStore::instance().getString(PreferenceKeys::ipAddress).value_or(QString());
 }
 
 QString preferredServerPort()
 {
-    return qEnvironmentVariable("CORVANE_INTERIM_PORT");
+    return PreferenceStore::instance().getString(PreferenceKeys::port).value_or(QString());
 }

@@ -1,9 +1,12 @@
 #include "support/link_fixture.h"
 
+#include "service/preference_keys.h"
+#include "service/preference_store.h"
+
 void LinkFixture::setCurrentAddress(const QString &address)
 {
     if (address.isEmpty())
-        qunsetenv("CORVANE_INTERIM_IP");
+        PreferenceStore::instance().remove(PreferenceKeys::ipAddress);
     else
-        qputenv("CORVANE_INTERIM_IP", address.toUtf8());
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, address);
 }

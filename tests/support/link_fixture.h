@@ -7,6 +7,7 @@
 #include "socket_managers.h"
 #include "support/fake_call_server.h"
 #include "support/log_capture.h"
+#include "support/temp_data_dir.h"
 #include "support/memory_queued_message_store.h"
 #include "support/virtual_clock.h"
 #include "runtime/spawn.h"
@@ -18,6 +19,7 @@
 // A fresh link against an in-memory call server, in virtual time. Records every value the
 // link-established flag takes.
 struct LinkFixture {
+    TempDataDir dataDir;
     LogCapture log;
     VirtualClock clock;
     FakeCallServer server;
