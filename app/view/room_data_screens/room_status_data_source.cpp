@@ -153,8 +153,11 @@ QVariant RoomStatusDataSource::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::FontRole: {
-        QFont font;
-        font.setPointSize(14);
+        static const QFont font = [] {
+            QFont f;
+            f.setPixelSize(14);
+            return f;
+        }();
         return font;
     }
     case RoomNumberTextRole:
