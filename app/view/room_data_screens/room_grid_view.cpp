@@ -32,12 +32,12 @@ RoomGridHeader::RoomGridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, pa
     setSortIndicatorShown(false);
     setSectionResizeMode(QHeaderView::Stretch);
     setMinimumSectionSize(110);
-    setFixedHeight(RoomGridView::headerHeight);
+    setFixedHeight(RoomGridView::headerRowHeight);
 }
 
 QSize RoomGridHeader::sectionSizeFromContents(int logicalIndex) const
 {
-    return {minimumSectionSize(), RoomGridView::headerHeight};
+    return {minimumSectionSize(), RoomGridView::headerRowHeight};
 }
 
 void RoomGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
@@ -125,8 +125,8 @@ RoomGridView::RoomGridView(RoomStatusDataSource *source, QWidget *parent)
     setItemDelegate(m_delegate);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(dataRowHeight);
+    verticalHeader()->setMinimumSectionSize(dataRowHeight);
     setShowGrid(false);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -50,8 +50,8 @@ private:
 class RoomGridView : public QTableView {
     Q_OBJECT
 public:
-    static constexpr int rowHeight = 52;
-    static constexpr int headerHeight = 55;
+    static constexpr int dataRowHeight = 52;
+    static constexpr int headerRowHeight = 55;
     static constexpr Millis longPressDelay{500};
 
     explicit RoomGridView(RoomStatusDataSource *source, QWidget *parent = nullptr);
