@@ -105,7 +105,17 @@ bool FirestoreEmulator::isRunning() const
 bool FirestoreEmulator::clear()
 {
     const QUrl url(QStringLiteral("http://%1/emulator/v1/projects/%2/databases/(default)/documents").arg(host(), projectId()));
-    return httpStatus("DELETE", url, 10000) == 200;
+    // A freshly started emulator on a busy machine can be slow to answer its first requests.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        if (httpStatus("DELETE", url, 30000) == 200)
+            return true;
+        if (!isRunning())
+            return false;
+        QThread::msleep(200);
+    }
+    return false;
 }
 
 void FirestoreEmulator::stop()
