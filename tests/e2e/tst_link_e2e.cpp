@@ -1,5 +1,5 @@
 // The link, the queue and the sender against the real simulator over TCP, with every duration
-// scaled down 100 times (3 s -> 30 ms, 60 s -> 600 ms).
+// scaled down 50 times (3 s -> 60 ms, 60 s -> 1.2 s).
 #include "controllers/connectivity_controller.h"
 #include "controllers/socket_controller.h"
 #include "link/queued_message_store.h"
@@ -17,7 +17,7 @@
 #include <QtTest>
 
 namespace {
-constexpr double kScale = 0.01;
+constexpr double kScale = 0.02;
 constexpr int kWaitMs = 20000;
 
 QString nameField(const QString &name)
@@ -141,7 +141,7 @@ void TstLinkE2e::recordsReachCallServerFramedAndInOrder()
     QCOMPARE(sim.lines().at(2).event, QStringLiteral("ENQ"));
     QCOMPARE(sim.lines().at(3).payload, QStringLiteral("AREYUTHERE"));
     QCOMPARE(sim.count(QStringLiteral("CONNECTED")), 1);
-    // Once the queue is empty the keep-alive goes on (every 600 ms at this scale).
+    // Once the queue is empty the keep-alive goes on (every 1.2 s at this scale).
     const int keepAlives = sim.count(QStringLiteral("RECORD")) - int(sim.records().size());
     QTRY_VERIFY_WITH_TIMEOUT(sim.count(QStringLiteral("RECORD")) - sim.records().size() > keepAlives, kWaitMs);
 }
@@ -151,7 +151,7 @@ void TstLinkE2e::noRecordLost_data()
     QTest::addColumn<QStringList>("options");
     QTest::newRow("every second ACK dropped") << QStringList{QStringLiteral("--drop-ack-every"), QStringLiteral("2")};
     QTest::newRow("first three ACKs dropped") << QStringList{QStringLiteral("--drop-first-acks"), QStringLiteral("3")};
-    QTest::newRow("ACKs later than the six polls") << QStringList{QStringLiteral("--ack-delay"), QStringLiteral("90")};
+    QTest::newRow("ACKs later than the six polls") << QStringList{QStringLiteral("--ack-delay"), QStringLiteral("180")};
     QTest::newRow("connection closed mid-queue") << QStringList{QStringLiteral("--close-after"), QStringLiteral("3")};
     QTest::newRow("garbage and status bursts")
         << QStringList{QStringLiteral("--garbage-every"), QStringLiteral("97"), QStringLiteral("--sts-burst"),
