@@ -1,0 +1,42 @@
+#include "platform/loading_overlay_presenter.h"
+
+#include <QPointer>
+
+namespace {
+std::shared_ptr<LoadingOverlayPresenter> &slot()
+{
+    static std::shared_ptr<LoadingOverlayPresenter> presenter;
+    return presenter;
+}
+} // namespace
+
+LoadingOverlayPresenter *LoadingOverlayPresenter::current()
+{
+    return slot().get();
+}
+
+void LoadingOverlayPresenter::setCurrent(std::shared_ptr<LoadingOverlayPresenter> presenter)
+{
+    slot() = std::move(presenter);
+}
+
+QCoro::Task<bool> runBehindOverlay(QObject *context, std::function<QCoro::Task<bool>()> write)
+{
+    // Hold the presenter that showed the overlay so the same one hides it.
+    std::shared_ptr<LoadingOverlayPresenter> presenter = slot();
+    QPointer<QObject> where(context);
+    if (presenter)
+        presenter->showOverlay(context);
+    std::exception_ptr error;
+    bool stored = false;
+    try {
+        stored = co_await write();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (presenter)
+        presenter->hideOverlay(where.data());
+    if (error)
+        std::rethrow_exception(error);
+    co_return stored;
+}

@@ -1,0 +1,439 @@
+#include "repositories/status_methods_repo.h"
+
+#include "controllers/status_controller.h"
+#include "logger.h"
+#include "platform/loading_overlay_presenter.h"
+#include "repositories/cloud_sync_support.h"
+#include "runtime/controller_registry.h"
+#include "runtime/spawn.h"
+#include "utils/utils.h"
+
+#include <QPointer>
+
+using namespace CloudSync;
+
+namespace {
+const QString kVacant = QStringLiteral("vacant");
+const QString kRooms = QStringLiteral("rooms");
+
+// Field sets are built outside the coroutines: GCC 12 miscompiles braced lists in a co_await.
+CloudFields vacantRoomFields()
+{
+    return {{QStringLiteral("guestName"), kVacant},
+            {QStringLiteral("checkInDate"), QString()},
+            {QStringLiteral("checkOutDate"), QString()},
+            {QStringLiteral("sync"), 1}};
+}
+CloudFields endedStayFields()
+{
+    return {{QStringLiteral("isActive"), 0}, {QStringLiteral("sync"), 1}};
+}
+QList<CloudWrite> deletionOf(const QString &path)
+{
+    return {CloudWrite{CloudWrite::Kind::Delete, path, {}}};
+}
+} // namespace
+
+StatusRepo::StatusRepo(QString address, std::shared_ptr<CloudStore> store)
+    : ipAddress(std::move(address)), firestore(std::move(store))
+{
+}
+
+QCoro::Task<> StatusRepo::getIp()
+{
+    ipAddress = co_await AppUtils::getIpAddress();
+}
+
+void StatusRepo::StayEdit::applyTo(GuestInfoModel &stay, const QString &address, qint64 sync) const
+{
+    stay.roomNumber = roomNumber;
+    stay.guestName = guestName;
+    stay.email = email;
+    stay.phoneNumber = phoneNumber;
+    stay.code = code;
+    stay.countryCode = countryCode;
+    stay.checkInDate = checkInDate;
+    stay.checkOutDate = checkOutDate;
+    stay.checkInTime = checkInTime;
+    stay.time = checkOutTime;
+    stay.numberOfGuests = numberOfGuests;
+    stay.isActive = 1;
+    stay.sync = sync;
+    stay.ipAddress = address;
+}
+
+QCoro::Task<std::optional<CloudDocument>> StatusRepo::findCloudRoom(QString roomNumber, QString address)
+{
+    const auto docs = co_await firestore->get(CloudQuery(kRooms)
+                                                  .whereEqual(QStringLiteral("roomNumber"), roomNumber)
+                                                  .whereEqual(QStringLiteral("ipAddress"), address)
+                                                  .limitTo(1));
+    if (docs.isEmpty())
+        co_return std::nullopt;
+    co_return docs.first();
+}
+
+QCoro::Task<> StatusRepo::markUnsynced(std::optional<RoomModel> room, std::optional<GuestInfoModel> stay)
+{
+    // The cloud did not take the change: the rows wait for the next push instead.
+    if (room) {
+        room->sync = 0;
+        co_await dbHelper.updateRoom(*room);
+    }
+    if (stay) {
+        stay->sync = 0;
+        co_await dbHelper.insertGuest(*stay);
+    }
+}
+
+// --- check-in ----------------------------------------------------------------------------------
+
+QCoro::Task<bool> StatusRepo::addGuestData(QString roomNumber, QString guestName, QString email, QString code,
+                                           QString phoneNumber, QString countryCode, QString checkInDate,
+                                           QString checkOutDate, QString checkInTime, QString numberOfGuests,
+                                           QString checkOutTime, QObject *context)
+{
+    GuestInfoModel stay;
+    stay.isActive = 1;
+    stay.guestName = guestName;
+    stay.roomNumber = roomNumber;
+    stay.code = code;
+    stay.phoneNumber = phoneNumber;
+    stay.email = email;
+    stay.checkInDate = checkInDate;
+    stay.checkOutDate = checkOutDate;
+    stay.numberOfGuests = numberOfGuests;
+    stay.time = checkOutTime;
+    stay.checkInTime = checkInTime;
+    stay.countryCode = countryCode;
+    RoomModel room;
+    room.roomNumber = roomNumber;
+    room.guestName = guestName;
+    room.checkInDate = checkInDate;
+    room.checkOutDate = checkOutDate;
+    QPointer<QObject> where(context);
+    // Named before the co_await: GCC 12 mishandles lambda temporaries inside one.
+    std::function<QCoro::Task<bool>()> write = [this, stay, room, where] {
+        return addGuestWrite(CloudSync::isOnline(), stay, room, where.data());
+    };
+    const bool stored = co_await runBehindOverlay(context, std::move(write));
+    co_return stored;
+}
+
+QCoro::Task<bool> StatusRepo::addGuestWrite(bool online, GuestInfoModel given, RoomModel givenRoom, QObject *context)
+{
+    QPointer<QObject> where(context);
+    bool stored = false;
+    QString failure;
+    try {
+        co_await getIp();
+        const QList<RoomModel> rooms = co_await dbHelper.getRooms(ipAddress);
+        for (const RoomModel &r : rooms) {
+            if (r.ipAddress != ipAddress || r.roomNumber != given.roomNumber)
+                continue;
+            GuestInfoModel stay = given;
+            stay.id = r.id;
+            stay.ipAddress = ipAddress;
+            stay.sync = online ? 1 : 0;
+            RoomModel room = givenRoom;
+            room.id = r.id;
+            room.ipAddress = ipAddress;
+            room.sync = stay.sync;
+            if (!online) {
+                co_await dbHelper.insertGuest(stay);
+                co_await dbHelper.updateRoom(room);
+                stored = true;
+                co_await reloadRoomList();
+                continue;
+            }
+            co_await dbHelper.updateRoom(room);
+            co_await dbHelper.insertGuest(stay);
+            stored = true;
+            QString cloudError;
+            try {
+                co_await firestore->update(roomPath(r.id), roomFields(room));
+                co_await firestore->add(guestCollection(r.id), guestFields(stay));
+            } catch (const std::exception &e) {
+                cloudError = QString::fromUtf8(e.what());
+            }
+            if (!cloudError.isEmpty()) {
+                co_await markUnsynced(room, stay);
+                throw AppError(cloudError);
+            }
+            co_await reloadRoomList();
+        }
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty()) {
+        AppUtils::showSnackBar(where.data(), QStringLiteral("add guest data: ") + failure);
+        if (stored)
+            spawn(reloadRoomList());
+    }
+    co_return stored;
+}
+
+// --- loading a stay into the edit form --------------------------------------------------------------
+
+QCoro::Task<> StatusRepo::getGuestData(QString roomNumber)
+{
+    co_await getIp();
+    const QList<GuestInfoModel> stays = co_await dbHelper.getGuests(ipAddress);
+    for (const GuestInfoModel &stay : stays) {
+        if (stay.ipAddress != ipAddress || stay.isActive != 1 || stay.roomNumber != roomNumber)
+            continue;
+        if (hooks().loadStayIntoEditForm)
+            co_await hooks().loadStayIntoEditForm(stay);
+        spawn(reloadRoomList());
+    }
+}
+
+QCoro::Task<QString> StatusRepo::getRoomId(QString roomNumber, QString address)
+{
+    const auto room = co_await findCloudRoom(roomNumber, address);
+    co_return room ? room->id() : QString();
+}
+
+// --- editing a stay ------------------------------------------------------------------------------------
+
+QCoro::Task<bool> StatusRepo::updateGuestData(QString roomNumber, QString guestName, QString email, QString phoneNumber,
+                                              QString code, QString countryCode, QString checkInDate,
+                                              QString checkOutDate, QString checkInTime, QString checkOutTime,
+                                              QString numberOfGuests)
+{
+    auto &registry = ControllerRegistry::instance();
+    QString address;
+    if (registry.isRegistered<StatusController>())
+        address = registry.find<StatusController>()->ipValue.value();
+    else
+        address = co_await AppUtils::getIpAddress();
+    const QString roomId = co_await getRoomId(roomNumber, address);
+    const bool online = CloudSync::isOnline();
+    const StayEdit edit{roomNumber, guestName, email, phoneNumber, code, countryCode,
+                        checkInDate, checkOutDate, checkInTime, checkOutTime, numberOfGuests};
+    std::function<QCoro::Task<bool>()> write = [this, online, roomId, address, edit] {
+        return updateGuestWrite(online, roomId, address, edit);
+    };
+    const bool stored = co_await runBehindOverlay(nullptr, std::move(write));
+    co_return stored;
+}
+
+QCoro::Task<bool> StatusRepo::updateGuestWrite(bool online, QString roomId, QString address, StayEdit edit)
+{
+    try {
+        bool inCloud = false;
+        GuestInfoModel stay;
+        RoomModel room;
+        QString stayPath;
+        if (online && !roomId.isEmpty()) {
+            if (const auto roomDoc = co_await findCloudRoom(edit.roomNumber, address)) {
+                const auto active = co_await firestore->get(
+                    CloudQuery(guestCollection(roomDoc->id())).whereEqual(QStringLiteral("isActive"), 1));
+                if (!active.isEmpty()) {
+                    inCloud = true;
+                    stayPath = active.first().path;
+                    stay = GuestInfoModel::fromJson(active.first().fields);
+                    room = RoomModel::fromJson(roomDoc->fields);
+                    room.id = roomDoc->id();
+                }
+            }
+        }
+        // No cloud room or no current stay there: the change is kept locally for the next push.
+        if (!inCloud) {
+            const bool stored = co_await updateGuestLocally(address, edit);
+            co_return stored;
+        }
+
+        edit.applyTo(stay, address, 1);
+        room.guestName = stay.guestName;
+        room.ipAddress = address;
+        room.checkInDate = stay.checkInDate;
+        room.checkOutDate = stay.checkOutDate;
+        room.sync = 1;
+        co_await dbHelper.updateGuest(stay);
+        co_await dbHelper.updateRoom(room);
+        QString cloudError;
+        try {
+            co_await firestore->update(roomPath(room.id), roomFields(room));
+            co_await firestore->update(stayPath, guestFields(stay));
+        } catch (const std::exception &e) {
+            cloudError = QString::fromUtf8(e.what());
+        }
+        if (!cloudError.isEmpty()) {
+            co_await markUnsynced(room, stay);
+            throw AppError(cloudError);
+        }
+        if (hooks().loadStayIntoEditForm)
+            co_await hooks().loadStayIntoEditForm(stay);
+        co_await reloadRoomList();
+        co_return true;
+    } catch (const std::exception &e) {
+        Logger::error(QStringLiteral("Error updating guest data: ") + QString::fromUtf8(e.what()));
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> StatusRepo::updateGuestLocally(QString address, StayEdit edit)
+{
+    auto found = co_await dbHelper.findGuestByIpAndRoomNumber(address, edit.roomNumber);
+    if (!found || found->ipAddress != address || found->roomNumber != edit.roomNumber)
+        co_return false;
+    GuestInfoModel stay = *found;
+    edit.applyTo(stay, address, 0);
+    RoomModel room;
+    room.id = stay.id;
+    room.roomNumber = edit.roomNumber;
+    room.guestName = stay.guestName;
+    room.ipAddress = address;
+    room.checkInDate = stay.checkInDate;
+    room.checkOutDate = stay.checkOutDate;
+    room.sync = 0;
+    co_await dbHelper.updateGuest(stay);
+    co_await dbHelper.updateRoom(room);
+    if (hooks().loadStayIntoEditForm)
+        co_await hooks().loadStayIntoEditForm(stay);
+    co_await reloadRoomList();
+    co_return true;
+}
+
+// --- check-out -----------------------------------------------------------------------------------------
+
+QCoro::Task<bool> StatusRepo::removeGuestNameCheckOut(QString roomNumber, QObject *context)
+{
+    bool online = true;
+    QString failure;
+    try {
+        co_await getIp();
+        online = CloudSync::isOnline();
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty()) {
+        AppUtils::showSnackBar(context, QStringLiteral("remove guest name: ") + failure);
+        co_return false;
+    }
+    std::function<QCoro::Task<bool>()> write = [this, online, roomNumber] { return checkOutWrite(online, roomNumber); };
+    const bool stored = co_await runBehindOverlay(context, std::move(write));
+    co_return stored;
+}
+
+QCoro::Task<bool> StatusRepo::checkOutWrite(bool online, QString roomNumber)
+{
+    try {
+        std::optional<CloudDocument> roomDoc;
+        if (online)
+            roomDoc = co_await findCloudRoom(roomNumber, ipAddress);
+        if (!roomDoc) {
+            const bool stored = co_await checkOutLocally(roomNumber);
+            co_return stored;
+        }
+
+        const QString roomId = roomDoc->id();
+        // Kept so that a failed cloud write can leave the stay for the next push.
+        const auto stay = co_await dbHelper.findGuestByIpAndRoomNumber(ipAddress, roomNumber);
+        RoomModel room;
+        room.id = roomId;
+        room.roomNumber = roomNumber;
+        room.guestName = kVacant;
+        room.ipAddress = ipAddress;
+        room.sync = 1;
+        co_await dbHelper.updateRoom(room);
+        co_await dbHelper.deleteGuest(roomId);
+        co_await reloadRoomList();
+
+        QString cloudError;
+        try {
+            co_await firestore->update(roomPath(roomId), vacantRoomFields());
+            const auto active = co_await firestore->get(
+                CloudQuery(guestCollection(roomId)).whereEqual(QStringLiteral("isActive"), 1));
+            if (!active.isEmpty())
+                co_await firestore->update(active.first().path, endedStayFields());
+            else
+                Logger::debug(QStringLiteral("No active guest data found."));
+        } catch (const std::exception &e) {
+            cloudError = QString::fromUtf8(e.what());
+        }
+        if (!cloudError.isEmpty()) {
+            std::optional<GuestInfoModel> ended;
+            if (stay && stay->id == roomId) {
+                ended = *stay;
+                ended->isActive = 0;
+            }
+            co_await markUnsynced(room, ended);
+            throw AppError(cloudError);
+        }
+        co_return true;
+    } catch (...) {
+        reportUncaught(std::current_exception());
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> StatusRepo::checkOutLocally(QString roomNumber)
+{
+    bool stored = false;
+    const QList<GuestInfoModel> stays = co_await dbHelper.getGuests(ipAddress);
+    for (GuestInfoModel stay : stays) {
+        if (stay.ipAddress != ipAddress || stay.roomNumber != roomNumber)
+            continue;
+        stay.isActive = 0;
+        stay.sync = 0;
+        co_await dbHelper.updateGuest(stay);
+        RoomModel room;
+        room.id = stay.id;
+        room.roomNumber = roomNumber;
+        room.guestName = kVacant;
+        room.ipAddress = stay.ipAddress;
+        room.sync = 0;
+        co_await dbHelper.updateRoom(room);
+        stored = true;
+        co_await reloadRoomList();
+    }
+    co_return stored;
+}
+
+// --- removing a room ---------------------------------------------------------------------------------------
+
+QCoro::Task<bool> StatusRepo::removeGuestName(QString roomNumber, QObject *context)
+{
+    bool online = true;
+    QString failure;
+    try {
+        co_await getIp();
+        online = CloudSync::isOnline();
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    // Removed offline, the room would come back with the next download: refuse instead.
+    if (failure.isEmpty() && !online)
+        failure = offlineRemovalRefused;
+    if (!failure.isEmpty()) {
+        AppUtils::showSnackBar(context, QStringLiteral("remove guest name: ") + failure);
+        co_return false;
+    }
+    std::function<QCoro::Task<bool>()> write = [this, roomNumber] { return removeRoomWrite(roomNumber); };
+    const bool stored = co_await runBehindOverlay(context, std::move(write));
+    co_return stored;
+}
+
+QCoro::Task<bool> StatusRepo::removeRoomWrite(QString roomNumber)
+{
+    try {
+        // The cloud copy goes first: a room deleted only locally would come back with the next
+        // download, so a failed cloud delete leaves the room in place and the clerk can retry.
+        if (const auto roomDoc = co_await findCloudRoom(roomNumber, ipAddress)) {
+            const QString roomId = roomDoc->id();
+            QList<CloudWrite> deletes = deletionOf(roomPath(roomId));
+            for (const CloudDocument &stay : co_await firestore->get(CloudQuery(guestCollection(roomId))))
+                deletes.append({CloudWrite::Kind::Delete, stay.path, {}});
+            co_await commitInChunks(*firestore, deletes);
+        }
+        co_await dbHelper.deleteRoomByRoomNumber(roomNumber, ipAddress);
+        co_await dbHelper.deleteGuestByRoomNumber(roomNumber, ipAddress);
+        co_await reloadRoomList();
+        co_return true;
+    } catch (...) {
+        reportUncaught(std::current_exception());
+    }
+    co_return false;
+}

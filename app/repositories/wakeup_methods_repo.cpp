@@ -1,0 +1,116 @@
+#include "repositories/wakeup_methods_repo.h"
+
+#include "logger.h"
+#include "platform/loading_overlay_presenter.h"
+#include "repositories/cloud_sync_support.h"
+#include "runtime/spawn.h"
+#include "utils/utils.h"
+
+using namespace CloudSync;
+
+namespace {
+QString wakeUpPath(const QString &id)
+{
+    return QStringLiteral("wakeup/") + id;
+}
+} // namespace
+
+WakeUpRepo::WakeUpRepo(std::shared_ptr<CloudStore> store) : firestore(std::move(store)) {}
+
+QCoro::Task<bool> WakeUpRepo::addWakeUpCall(WakeUpModel call, QObject *context)
+{
+    std::function<QCoro::Task<bool>()> write = [this, call] { return addWrite(call); };
+    const bool stored = co_await runBehindOverlay(context, std::move(write));
+    co_return stored;
+}
+
+QCoro::Task<bool> WakeUpRepo::addWrite(WakeUpModel call)
+{
+    try {
+        if (CloudSync::isOnline()) {
+            WakeUpModel online = call;
+            online.id = firestore->newId();
+            online.sync = 1;
+            QString cloudError;
+            try {
+                co_await firestore->set(wakeUpPath(online.id), wakeUpFields(online));
+            } catch (const std::exception &e) {
+                cloudError = QString::fromUtf8(e.what());
+            }
+            if (cloudError.isEmpty()) {
+                co_await dbHelper.insertWakeUp(online);
+                if (hooks().clearWakeUpForm)
+                    hooks().clearWakeUpForm();
+            } else {
+                // Not in the cloud: kept under the form's id for the next push.
+                Logger::error(cloudError);
+                call.sync = 0;
+                co_await dbHelper.insertWakeUp(call);
+            }
+        } else {
+            call.sync = 0;
+            co_await dbHelper.insertWakeUp(call);
+        }
+        co_await reloadWakeUpList();
+        co_return true;
+    } catch (...) {
+        reportUncaught(std::current_exception());
+    }
+    co_return false;
+}
+
+QCoro::Task<> WakeUpRepo::deleteWakeUpCall(QString id)
+{
+    try {
+        bool deleted = false;
+        if (CloudSync::isOnline()) {
+            try {
+                co_await firestore->remove(wakeUpPath(id));
+                deleted = true;
+            } catch (const std::exception &e) {
+                Logger::debug(QStringLiteral("Error removing wake-up call: ") + QString::fromUtf8(e.what()));
+            }
+        }
+        // Offline, or the cloud did not take it: the next push deletes it there.
+        if (!deleted)
+            co_await dbHelper.insertPendingDeletion(id);
+        co_await dbHelper.deleteWakeUp(id);
+        co_await reloadWakeUpList();
+    } catch (const std::exception &e) {
+        Logger::debug(QStringLiteral("Error removing wake-up call: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QCoro::Task<> WakeUpRepo::rekey(QString previousId, QString newId)
+{
+    // One statement, so the row never exists twice or not at all.
+    QVariantList args;
+    args << newId << previousId;
+    co_await dbHelper.rawQuery(QStringLiteral("UPDATE wakeup SET id = ?, sync = 1 WHERE id = ?"), args);
+}
+
+QCoro::Task<> WakeUpRepo::syncWakeUpCalls()
+{
+    try {
+        const bool online = CloudSync::isOnline();
+        const QStringList pending = co_await dbHelper.getPendingDeletions();
+        if (!online)
+            co_return;
+        if ((co_await AppUtils::getIpAddress()).isEmpty())
+            co_return;
+        for (const WakeUpModel &call : co_await dbHelper.getUnsyncWakeUpCalls()) {
+            WakeUpModel pushed = call;
+            pushed.id = firestore->newId();
+            pushed.sync = 1;
+            co_await firestore->set(wakeUpPath(pushed.id), wakeUpFields(pushed));
+            co_await rekey(call.id, pushed.id);
+        }
+        for (const QString &id : pending) {
+            co_await firestore->remove(wakeUpPath(id));
+            co_await dbHelper.deletePendingDeletion(id);
+        }
+        co_await reloadWakeUpList();
+    } catch (const std::exception &e) {
+        Logger::debug(QStringLiteral("Error syncing wake-up calls: ") + QString::fromUtf8(e.what()));
+    }
+}

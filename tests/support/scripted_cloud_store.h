@@ -1,0 +1,44 @@
+#pragma once
+
+#include "cloud/cloud_store.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// Wraps a real cloud store for repository tests: counts commits and reads, and fails the
+// writes a test names (every write whose path contains `failWritesTo`) as the server would.
+class ScriptedCloudStore final : public CloudStore {
+public:
+    explicit ScriptedCloudStore(std::shared_ptr<CloudStore> inner) : m_inner(std::move(inner)) {}
+
+    QString failWritesTo; // "" = nothing fails
+    bool failReads = false;
+    int commits = 0;
+    QList<int> commitSizes;
+
+    QCoro::Task<QList<CloudDocument>> get(CloudQuery query) override
+    {
+        if (failReads)
+            throw CloudError(CloudError::Code::Unavailable, QStringLiteral("reads fail"));
+        co_return co_await m_inner->get(std::move(query));
+    }
+    QCoro::Task<std::optional<CloudDocument>> getDocument(QString path) override
+    {
+        co_return co_await m_inner->getDocument(std::move(path));
+    }
+    QCoro::Task<> commit(CloudWriteBatch batch) override
+    {
+        for (const CloudWrite &w : batch.writes())
+            if (!failWritesTo.isEmpty() && w.path.contains(failWritesTo))
+                throw CloudError(CloudError::Code::PermissionDenied, QStringLiteral("write refused: ") + w.path);
+        ++commits;
+        commitSizes << batch.size();
+        co_await m_inner->commit(std::move(batch));
+    }
+    std::unique_ptr<CloudSubscription> listen(CloudQuery query) override { return m_inner->listen(std::move(query)); }
+    QString newId() override { return m_inner->newId(); }
+
+private:
+    std::shared_ptr<CloudStore> m_inner;
+};
