@@ -10,7 +10,7 @@ struct NativePlugin {
 
 constexpr NativePlugin kPlugins[] = {
     {"cloud_store", CloudStorePluginRegisterWithRegistrar},
-    {"connectivity", ConnectivityPluginRegisterWithRegistrar},
+    {"network_connectivity", ConnectivityPluginRegisterWithRegistrar},
     {"file_selector", FileSelectorPluginRegisterWithRegistrar},
     {"cloud_auth", CloudAuthPluginRegisterWithRegistrar},
     {"cloud_app", CloudAppPluginRegisterWithRegistrar},

@@ -146,7 +146,7 @@ void ExpectLine(const Settings &settings, const Run &run, const std::string &lin
     Check(run.Has(line), Narrow(settings.name) + ": \"" + line + "\"" + (run.Has(line) ? "" : "\n" + run.Dump()));
 }
 
-const char *const kPluginOrder[] = {"cloud_store", "connectivity", "file_selector", "cloud_auth", "cloud_app",
+const char *const kPluginOrder[] = {"cloud_store", "network_connectivity", "file_selector", "cloud_auth", "cloud_app",
                                     "cloud_storage", "localisation", "display_info", "sharing", "url_opener",
                                     "window_control"};
 
