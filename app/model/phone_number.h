@@ -2,21 +2,15 @@
 
 #include <QString>
 
-// A phone number as the phone controls edit it: the country (ISO code), its dialling code and
-// the national number. The empty number of a country has an empty `number`.
+// A phone number as the core keeps it: the country (ISO 3166 two letters) and the national
+// number. The phone field of the screens edits the same two parts.
 class PhoneNumber {
 public:
     QString isoCode = QStringLiteral("US");
-    QString dialCode = QStringLiteral("+1");
     QString number;
 
-    static PhoneNumber emptyOf(const QString &isoCode, const QString &dialCode)
-    {
-        PhoneNumber phone;
-        phone.isoCode = isoCode;
-        phone.dialCode = dialCode;
-        return phone;
-    }
+    // The empty number of a country.
+    static PhoneNumber emptyOf(const QString &isoCode) { return PhoneNumber{isoCode, QString()}; }
     // The empty number of the United States.
     static PhoneNumber emptyUs() { return PhoneNumber(); }
 

@@ -14,7 +14,7 @@ private Q_SLOTS:
         PdfController controller;
         QCOMPARE(controller.hotelPhoneNumber.value(), PhoneNumber::emptyUs());
         auto before = controller.guestPhoneNumber;
-        before->set(PhoneNumber::emptyOf("DE", "+49"));
+        before->set(PhoneNumber::emptyOf("DE"));
         controller.onInit();
         QVERIFY(controller.guestPhoneNumber != before);
         QCOMPARE(controller.guestPhoneNumber->value().isoCode, QString("US"));
@@ -36,7 +36,7 @@ private Q_SLOTS:
             field->setText("x");
         controller.salesTaxController.setText("7");
         controller.occupancyTaxController.setText("3");
-        controller.hotelPhoneNumber.set(PhoneNumber::emptyOf("DE", "+49"));
+        controller.hotelPhoneNumber.set(PhoneNumber::emptyOf("DE"));
         controller.selectedDate.set(PickedDate::nothingPicked());
         clock.advance(Millis(60000));
         controller.clear();
