@@ -32,7 +32,7 @@ public:
 
     // Reloads the list for the current call server (nothing happens without one).
     QCoro::Task<> getIpData();
-    QCoro::Task<QList<WakeUpModel>> fetchWakeUpCallsFromLocalDB(const QString &address);
+    QCoro::Task<QList<WakeUpModel>> fetchWakeUpCallsFromLocalDB(QString address);
     QCoro::Task<> getData();
     // Today, or the next calendar day.
     void updateDateSelection(bool today);
