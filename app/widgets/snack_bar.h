@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+// Snack bars over the program's window. The plain one (a centred message with 50 px below it)
+// shows at the bottom; the titled one (a bold title over a message) at the top. Each goes by
+// itself after a few seconds (through the timer service).
+class SnackBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int displayMs = 4000;
+
+    // `context` names the window; when it is gone the root window set below is used.
+    static SnackBar *show(QWidget *context, const QString &message);
+    static SnackBar *showTitled(QWidget *context, const QString &title, const QString &message);
+
+    // The window snack bars fall back to (the program's root view).
+    static void setRootWindow(QWidget *root);
+
+    QString title() const { return m_title; }
+    QString message() const { return m_message; }
+    bool isTitled() const { return !m_title.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    SnackBar(QWidget *window, const QString &title, const QString &message);
+    void place();
+
+    QString m_title;
+    QString m_message;
+};
