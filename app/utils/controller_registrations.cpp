@@ -11,6 +11,7 @@
 #include "controllers/side_menu_controller.h"
 #include "controllers/wake_up_controller.h"
 #include "runtime/controller_registry.h"
+#include "utils/utils.h"
 
 #include <memory>
 
@@ -68,4 +69,9 @@ QList<RegistrationOutcome> runRegistrations(const QList<ControllerRegistration> 
 QList<RegistrationOutcome> registerStartupControllers()
 {
     return runRegistrations(startupRegistrations());
+}
+
+void AppUtils::putAllControllers()
+{
+    runRegistrations(allControllerRegistrations());
 }

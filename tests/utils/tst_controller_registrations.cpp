@@ -5,6 +5,7 @@
 #include "controllers/side_menu_controller.h"
 #include "runtime/controller_registry.h"
 #include "support/log_capture.h"
+#include "utils/utils.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,7 +26,9 @@ std::optional<ControllerRegistration> rowNumber(int number)
 
 QList<RegistrationOutcome> registerAll()
 {
-    return registerStartupControllers() + runRegistrations(allControllerRegistrations());
+    QList<RegistrationOutcome> outcomes = registerStartupControllers();
+    outcomes += runRegistrations(allControllerRegistrations());
+    return outcomes;
 }
 } // namespace
 
@@ -103,7 +106,7 @@ private Q_SLOTS:
     {
         registerStartupControllers();
         auto *first = findController<NamePatternController>();
-        runRegistrations(allControllerRegistrations());
+        AppUtils::putAllControllers();
         QCOMPARE(findController<NamePatternController>(), first);
         // Not permanent: a plain delete removes it, unlike the permanent ones.
         QVERIFY(!ControllerRegistry::instance().remove<LanguageController>());
