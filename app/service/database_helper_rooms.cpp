@@ -94,8 +94,8 @@ QCoro::Task<QList<RoomModel>> DatabaseHelper::getAllRoomsGuestNames()
     if (!stored)
         throw AppError(QStringLiteral("The current call-server address (preference \"ipAddress\") is not set"));
     const QString ipAddress = *stored;
-    co_return co_await DatabaseWorker::instance().run<QList<RoomModel>>(
-        QStringLiteral("getAllRoomsGuestNames"), [ipAddress](SqliteConnection &db) {
+    // Named job and task: GCC 12 mishandles lambda temporaries inside a co_await expression.
+    std::function<QList<RoomModel>(SqliteConnection &)> job = [ipAddress](SqliteConnection &db) {
             const Filter filter = Filter().addAddress(ipAddress);
             const auto rows = db.query(kRooms, filter.where(), filter.args, {}, -1,
                                        {"roomNumber", "guestName", "id", "ipAddress", "checkInDate", "checkOutDate"});
@@ -113,7 +113,9 @@ QCoro::Task<QList<RoomModel>> DatabaseHelper::getAllRoomsGuestNames()
                 rooms << room;
             }
             return rooms;
-        });
+        };
+    auto task = DatabaseWorker::instance().run<QList<RoomModel>>(QStringLiteral("getAllRoomsGuestNames"), std::move(job));
+    co_return co_await std::move(task);
 }
 
 // --- guest stays ----------------------------------------------------------------------------------

@@ -67,7 +67,8 @@ QCoro::Task<std::optional<QVariantMap>> DatabaseHelper::getMandatoryFields(QStri
         std::optional<QVariantMap> row;
         QString decodeError;
     };
-    const Result result = co_await inTransaction<Result>(QStringLiteral("getMandatoryFields"), [ipAddress](SqliteConnection &db) {
+    // Named job and task: GCC 12 mishandles lambda temporaries inside a co_await expression.
+    std::function<Result(SqliteConnection &)> job = [ipAddress](SqliteConnection &db) {
         const auto rows = db.query(kMandatory, kByAddress, {ipAddress});
         Result out;
         if (rows.isEmpty())
@@ -84,7 +85,9 @@ QCoro::Task<std::optional<QVariantMap>> DatabaseHelper::getMandatoryFields(QStri
                                                                       : error.errorString();
         out.row = copy;
         return out;
-    });
+    };
+    auto task = inTransaction<Result>(QStringLiteral("getMandatoryFields"), std::move(job));
+    const Result result = co_await std::move(task);
     if (!result.decodeError.isEmpty())
         logIfPossible(&Logger::debug, QStringLiteral("Error decoding JSON: ") + result.decodeError);
     co_return result.row;
