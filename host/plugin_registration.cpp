@@ -1,7 +1,9 @@
 #include "plugin_registration.h"
 
 #include "engine/view_controller.h"
+#include "platform/connectivity.h"
 #include "platform/display_info.h"
+#include "platform/linux_connectivity.h"
 #include "platform/file_selector.h"
 #include "platform/url_opener.h"
 #include "platform/window_control.h"
@@ -27,6 +29,8 @@ QWidget *mainWindow(const PluginRegistrar &registrar)
 const std::vector<std::pair<QString, Registration>> &plugins()
 {
     static const std::vector<std::pair<QString, Registration>> list = {
+        {kNetworkConnectivityPlugin,
+         [](PluginRegistrar &r) { r.add<NetworkConnectivity>(std::make_shared<LinuxConnectivity>()); }},
         {FileSelector::pluginName,
          [](PluginRegistrar &r) { r.add<FileSelector>(std::make_shared<QtFileSelector>(mainWindow(r))); }},
         {SystemLocalisation::pluginName,
