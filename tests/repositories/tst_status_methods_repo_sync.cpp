@@ -184,8 +184,9 @@ private Q_SLOTS:
         runTask(c.add("wakeup", {{"id", "W1"}, {"time", "06:30"}, {"date", "2026-03-08"}, {"destination", "101"}, {"ipAddress", A}, {"sync", 1}}));
         runTask(c.add("display_name", {{"message", 1}, {"ipAddress", A}}));
         runTask(c.add("mandatory_fields", {{"keys", "[\"First Name\",\"Phone\"]"}, {"ipAddress", A}}));
-        runTask(c.add("language_index", {{"language", 3}, {"ipAddress", A}}));
-        runTask(c.add("language_index", {{"language", 12}, {"ipAddress", A}})); // no such language
+        // Read in document-id order: "lang-a" first, "lang-b" last.
+        runTask(c.set("language_index/lang-a", {{"language", 3}, {"ipAddress", A}}));
+        runTask(c.set("language_index/lang-b", {{"language", 12}, {"ipAddress", A}})); // no such language
         int wakeUpReloads = 0, languageApplied = 0;
         CloudSync::hooks().reloadWakeUpList = [&]() -> QCoro::Task<> { ++wakeUpReloads; co_return; };
         CloudSync::hooks().applyStoredLanguage = [&]() -> QCoro::Task<> { ++languageApplied; co_return; };
