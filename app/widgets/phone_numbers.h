@@ -24,7 +24,7 @@ struct Parsed {
     QString isoCode;
     QString nationalNumber;
 };
-// "+447911123456" gives GB and 7911123456. A text the parser cannot read gives the United
+// "+442079460958" gives GB and 2079460958. A text the parser cannot read gives the United
 // States and the text's digits.
 Parsed parse(const QString &international);
 

@@ -10,7 +10,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("iso");
         QTest::addColumn<QString>("national");
-        QTest::newRow("british mobile") << "+447911123456" << "GB" << "7911123456";
+        QTest::newRow("london") << "+442079460958" << "GB" << "2079460958";
         QTest::newRow("united states") << "+12015550123" << "US" << "2015550123";
         QTest::newRow("german") << "+4930123456" << "DE" << "30123456";
         QTest::newRow("unreadable") << "+(no)" << "US" << "";
