@@ -24,8 +24,7 @@ const QStringList &guestBatchColumns()
 QList<RoomModel> readRooms(SqliteConnection &db, const QString &ipAddress)
 {
     const Filter filter = Filter().addAddress(ipAddress);
-    return toRecords<RoomModel>(db.query(kRooms, filter.where(), filter.args, QStringLiteral("roomNumber ASC")),
-                                RoomModel::fromJson);
+    return readRecords<RoomModel>(db, kRooms, filter, QStringLiteral("roomNumber ASC"), RoomModel::fromFields);
 }
 
 // Text form of a column value, as the full re-send writes it ("null" for no value).
@@ -126,7 +125,7 @@ QCoro::Task<QList<GuestInfoModel>> DatabaseHelper::getGuests(QString ipAddress)
         Filter filter;
         filter.clauses << QStringLiteral("isActive = 1");
         filter.addAddress(ipAddress);
-        return toRecords<GuestInfoModel>(db.query(kGuests, filter.where(), filter.args), GuestInfoModel::fromJson);
+        return readRecords<GuestInfoModel>(db, kGuests, filter, {}, GuestInfoModel::fromFields);
     });
 }
 
@@ -138,7 +137,7 @@ QCoro::Task<QList<GuestInfoModel>> DatabaseHelper::getUnsyncGuests(QString id, Q
         if (!id.isEmpty())
             filter.add(QStringLiteral("id = ?"), id);
         filter.add(QStringLiteral("sync = ?"), 0);
-        return toRecords<GuestInfoModel>(db.query(kGuests, filter.where(), filter.args), GuestInfoModel::fromJson);
+        return readRecords<GuestInfoModel>(db, kGuests, filter, {}, GuestInfoModel::fromFields);
     });
 }
 
@@ -205,7 +204,7 @@ QCoro::Task<QList<RoomRangeModel>> DatabaseHelper::getRoomRange(QString ipAddres
 {
     return inTransaction<QList<RoomRangeModel>>(QStringLiteral("getRoomRange"), [ipAddress](SqliteConnection &db) {
         const Filter filter = Filter().addAddress(ipAddress);
-        return toRecords<RoomRangeModel>(db.query(kRanges, filter.where(), filter.args), RoomRangeModel::fromMap);
+        return readRecords<RoomRangeModel>(db, kRanges, filter, {}, RoomRangeModel::fromFields);
     });
 }
 
@@ -214,7 +213,7 @@ QCoro::Task<QList<RoomRangeModel>> DatabaseHelper::getRoomRangeWithZero(QString 
     return inTransaction<QList<RoomRangeModel>>(QStringLiteral("getRoomRangeWithZero"), [ipAddress](SqliteConnection &db) {
         Filter filter;
         filter.addAddress(ipAddress).add(QStringLiteral("sync = ?"), 0);
-        return toRecords<RoomRangeModel>(db.query(kRanges, filter.where(), filter.args), RoomRangeModel::fromMap);
+        return readRecords<RoomRangeModel>(db, kRanges, filter, {}, RoomRangeModel::fromFields);
     });
 }
 
