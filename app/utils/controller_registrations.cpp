@@ -9,6 +9,7 @@
 #include "controllers/mandatory_controller.h"
 #include "controllers/name_pattern_controller.h"
 #include "controllers/pdf_controllers/pdf_controller.h"
+#include "controllers/profile_controllers/add_profile_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
 #include "controllers/side_menu_controller.h"
 #include "controllers/socket_controller.h"
@@ -51,7 +52,7 @@ const QList<ControllerRegistration> &allControllerRegistrations()
         row<NamePatternController>(9, true),
         row<WakeUpController>(10, true),
         // TODO(controllers): row 11, SettingController (permanent), when it exists.
-        // TODO(controllers): row 12, AddProfileController (permanent), when it exists.
+        row<AddProfileController>(12, true),
         row<ProfileController>(13, true),
         row<CheckInController>(14, true),
         row<CheckOutController>(15, true),
