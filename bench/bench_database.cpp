@@ -74,7 +74,7 @@ void BM_InsertRoomsBatch(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_InsertRoomsBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InsertRoomsBatch)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_InsertGuestsBatch(benchmark::State &state)
 {
@@ -88,7 +88,7 @@ void BM_InsertGuestsBatch(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_InsertGuestsBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InsertGuestsBatch)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_GetRoomsSorted(benchmark::State &state)
 {

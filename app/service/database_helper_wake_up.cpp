@@ -11,9 +11,11 @@ const QString kQueue = QStringLiteral("queued_message");
 
 void insertWakeUpRows(SqliteConnection &db, const QList<WakeUpModel> &calls)
 {
-    const QString sql = SqliteConnection::insertStatement(kWakeUp, WakeUpModel::keys(), Conflict::Replace);
-    for (const WakeUpModel &c : calls)
-        db.execute(sql, {c.id, c.time, c.date, c.destination, c.ipAddress, c.sync});
+    db.executeMany(SqliteConnection::insertStatement(kWakeUp, WakeUpModel::keys(), Conflict::Replace), calls.size(),
+                   [&calls](qsizetype i) -> QVariantList {
+                       const WakeUpModel &c = calls.at(i);
+                       return {c.id, c.time, c.date, c.destination, c.ipAddress, c.sync};
+                   });
 }
 } // namespace
 

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 DatabaseError::DatabaseError(const QString &message, int resultCode)
     : AppError(message), m_code(resultCode)
 {
@@ -80,6 +82,8 @@ public:
     {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
+        m_texts.clear();
+        m_texts.reserve(std::size_t(args.size()));
         const int expected = sqlite3_bind_parameter_count(m_stmt);
         if (expected != args.size())
             throw DatabaseError(QStringLiteral("%1 values bound to a statement with %2 parameters").arg(args.size()).arg(expected),
@@ -117,8 +121,10 @@ private:
                 break;
             }
             case QMetaType::QString: {
-                const QByteArray utf8 = value.toString().toUtf8();
-                rc = sqlite3_bind_text64(m_stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                // Kept until the next bind, so SQLite need not copy the text (batches bind a lot of it).
+                m_texts.push_back(value.toString().toUtf8());
+                const QByteArray &utf8 = m_texts.back();
+                rc = sqlite3_bind_text64(m_stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_STATIC, SQLITE_UTF8);
                 break;
             }
             default:
@@ -132,6 +138,7 @@ private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt;
     QStringList m_columns;
+    std::vector<QByteArray> m_texts;
 };
 
 SqliteConnection::SqliteConnection(const QString &path) : m_path(path)
@@ -183,6 +190,20 @@ void SqliteConnection::execute(const QString &sql, const QVariantList &args)
     sqlite3_reset(statement.handle());
     if (rc != SQLITE_DONE)
         fail(sql, rc);
+}
+
+void SqliteConnection::executeMany(const QString &sql, qsizetype count, const std::function<QVariantList(qsizetype)> &valuesOf)
+{
+    Statement &statement = prepare(sql); // looked up once, not once a row
+    for (qsizetype i = 0; i < count; ++i) {
+        statement.bind(valuesOf(i));
+        int rc; // the bound texts live in the statement until its next bind
+        while ((rc = sqlite3_step(statement.handle())) == SQLITE_ROW) {
+        }
+        sqlite3_reset(statement.handle());
+        if (rc != SQLITE_DONE)
+            fail(sql, rc);
+    }
 }
 
 void SqliteConnection::forEachRow(const QString &sql, const QVariantList &args,

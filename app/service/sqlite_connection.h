@@ -59,6 +59,8 @@ public:
     void execute(const QString &sql, const QVariantList &args = {});
     // Runs one statement and gives every row as a map of column name to value.
     QList<QVariantMap> select(const QString &sql, const QVariantList &args = {});
+    // Runs one statement `count` times, bound to valuesOf(0) .. valuesOf(count - 1) (batches).
+    void executeMany(const QString &sql, qsizetype count, const std::function<QVariantList(qsizetype)> &valuesOf);
     // Runs one statement and hands each row to `visit` while it is current.
     void forEachRow(const QString &sql, const QVariantList &args, const std::function<void(const SqliteRow &)> &visit);
     int changes() const;
