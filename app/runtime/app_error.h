@@ -23,6 +23,12 @@ public:
     using AppError::AppError;
 };
 
+// A text that does not parse as what it should be (a date, a number, JSON).
+class FormatError : public AppError {
+public:
+    using AppError::AppError;
+};
+
 // The current call stack, one frame a line.
 QString captureStackTrace(int skipFrames = 1);
 // The stack recorded by an AppError, or "" for other errors.

@@ -30,16 +30,21 @@ Controller *ControllerRegistry::findEntry(const QString &type)
     auto it = m_entries.find(type);
     if (it == m_entries.end())
         throw AppError(QStringLiteral("Controller \"%1\" not found. You need to register it first.").arg(type));
+    // Read the instance before starting it: an onInit that registers other controllers can
+    // grow the table and invalidate `it`.
+    Controller *controller = it->instance.get();
     if (!it->started)
         start(*it);
-    return it->instance.get();
+    return controller;
 }
 
 void ControllerRegistry::start(Entry &entry)
 {
     entry.started = true;
     entry.startedUnder = m_currentScreen;
-    QPointer<Controller> controller = entry.instance.get();
+    // Keep the instance alive through onInit even if the hook deletes its own entry.
+    const std::shared_ptr<Controller> keepAlive = entry.instance;
+    QPointer<Controller> controller = keepAlive.get();
     controller->onInit();
     auto ready = [controller] {
         if (controller)

@@ -19,6 +19,20 @@ public:
 class OtherController : public ProbeController {
     using ProbeController::ProbeController;
 };
+template<int N>
+class Leaf : public Controller {
+};
+template<int... N>
+void putLeaves(std::integer_sequence<int, N...>)
+{
+    (putController(std::make_unique<Leaf<N>>(), true), ...);
+}
+// Registers many others from its own start, which grows the registry's table mid-lookup.
+class ParentController : public Controller {
+public:
+    void onInit() override { putLeaves(std::make_integer_sequence<int, 64>{}); }
+    int tag = 42;
+};
 } // namespace
 
 class TestControllerRegistry : public QObject {
@@ -42,6 +56,14 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(second.init + second.ready + second.close, 0);
         QCOMPARE(registry.find<ProbeController>(), kept);
+    }
+
+    void registeringOthersFromOnInitGivesBackTheRightInstance()
+    {
+        auto *parent = putController(std::make_unique<ParentController>(), true);
+        QCOMPARE(parent->tag, 42);
+        QCOMPARE(findController<ParentController>(), parent);
+        QVERIFY(ControllerRegistry::instance().isRegistered<Leaf<63>>());
     }
 
     void findOfUnregisteredNamesType()

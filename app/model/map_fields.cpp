@@ -1,0 +1,134 @@
+#include "model/map_fields.h"
+
+#include "runtime/app_error.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QMetaType>
+
+#include <cmath>
+
+namespace MapFields {
+
+namespace {
+QString kindOf(const QVariant &value)
+{
+    if (isAbsent(value))
+        return QStringLiteral("no value");
+    return QString::fromLatin1(value.metaType().name());
+}
+
+[[noreturn]] void fail(const char *record, const QString &key, const QString &expected, const QVariant *value)
+{
+    if (!value)
+        throw TypeError(QStringLiteral("%1: key \"%2\" is missing (%3 expected)").arg(QLatin1String(record), key, expected));
+    throw TypeError(QStringLiteral("%1: key \"%2\" holds %3, %4 expected")
+                        .arg(QLatin1String(record), key, kindOf(*value), expected));
+}
+} // namespace
+
+bool isText(const QVariant &value)
+{
+    return value.metaType().id() == QMetaType::QString;
+}
+
+bool isInteger(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        return std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.007199254740992e15;
+    }
+    default:
+        return false;
+    }
+}
+
+bool isAbsent(const QVariant &value)
+{
+    return !value.isValid() || value.isNull();
+}
+
+QString requireText(const QVariantMap &map, const QString &key, const char *record)
+{
+    auto it = map.constFind(key);
+    if (it == map.constEnd())
+        fail(record, key, QStringLiteral("a text"), nullptr);
+    if (!isText(*it))
+        fail(record, key, QStringLiteral("a text"), &*it);
+    return it->toString();
+}
+
+std::optional<QString> optionalText(const QVariantMap &map, const QString &key, const char *record)
+{
+    auto it = map.constFind(key);
+    if (it == map.constEnd() || isAbsent(*it))
+        return std::nullopt;
+    if (!isText(*it))
+        fail(record, key, QStringLiteral("a text or no value"), &*it);
+    return it->toString();
+}
+
+QString textOrEmpty(const QVariantMap &map, const QString &key, const char *record)
+{
+    return optionalText(map, key, record).value_or(QString());
+}
+
+qint64 requireInteger(const QVariantMap &map, const QString &key, const char *record)
+{
+    auto it = map.constFind(key);
+    if (it == map.constEnd())
+        fail(record, key, QStringLiteral("an integer"), nullptr);
+    if (!isInteger(*it))
+        fail(record, key, QStringLiteral("an integer"), &*it);
+    return it->toLongLong();
+}
+
+std::optional<qint64> optionalInteger(const QVariantMap &map, const QString &key, const char *record)
+{
+    auto it = map.constFind(key);
+    if (it == map.constEnd() || isAbsent(*it))
+        return std::nullopt;
+    if (!isInteger(*it))
+        fail(record, key, QStringLiteral("an integer or no value"), &*it);
+    return it->toLongLong();
+}
+
+QVariant orNull(const std::optional<QString> &value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+QVariant orNull(const std::optional<qint64> &value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+QString toOrderedJsonText(const QVariantMap &map, const QStringList &keyOrder)
+{
+    QStringList members;
+    for (const QString &key : keyOrder) {
+        if (!map.contains(key))
+            continue;
+        const QJsonValue name(key);
+        const QJsonValue value = QJsonValue::fromVariant(map.value(key));
+        // Encode each member through a one-element array so escaping stays the JSON writer's job.
+        const QByteArray nameText = QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact);
+        const QByteArray valueText = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        members << QString::fromUtf8(nameText.mid(1, nameText.size() - 2)) + QLatin1Char(':')
+                       + QString::fromUtf8(valueText.mid(1, valueText.size() - 2));
+    }
+    return QLatin1Char('{') + members.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+} // namespace MapFields

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+// Typed reads of record maps (rows of the local store, cloud documents, preference JSON).
+// Every failure is a TypeError naming the record and the key, so a bad row never turns into
+// a silently defaulted record.
+namespace MapFields {
+
+bool isText(const QVariant &value);
+// Integers of any width, and doubles holding a whole number (JSON decoding gives those).
+bool isInteger(const QVariant &value);
+// No value at all: the key maps to an invalid or null variant.
+bool isAbsent(const QVariant &value);
+
+// A text that must be there.
+QString requireText(const QVariantMap &map, const QString &key, const char *record);
+// A text, or "" when the key is missing or holds no value; any other kind fails.
+QString textOrEmpty(const QVariantMap &map, const QString &key, const char *record);
+// A text, or nothing when the key is missing or holds no value; any other kind fails.
+std::optional<QString> optionalText(const QVariantMap &map, const QString &key, const char *record);
+
+qint64 requireInteger(const QVariantMap &map, const QString &key, const char *record);
+std::optional<qint64> optionalInteger(const QVariantMap &map, const QString &key, const char *record);
+
+// The value to write for a field that may be absent: an absent one is written as no value.
+QVariant orNull(const std::optional<QString> &value);
+QVariant orNull(const std::optional<qint64> &value);
+
+// JSON text of a map with its keys in the given order (QVariantMap itself sorts its keys).
+QString toOrderedJsonText(const QVariantMap &map, const QStringList &keyOrder);
+
+} // namespace MapFields

@@ -1,0 +1,28 @@
+#include "model/messages_queued_model.h"
+
+#include "model/map_fields.h"
+
+using namespace MapFields;
+
+namespace {
+constexpr const char *kRecord = "MessagesQueuedModel";
+}
+
+QVariantMap MessagesQueuedModel::toJson() const
+{
+    return {{QStringLiteral("id"), orNull(id)}, {QStringLiteral("message"), message}, {QStringLiteral("ipAddress"), orNull(ipAddress)}};
+}
+
+MessagesQueuedModel MessagesQueuedModel::fromJson(const QVariantMap &map)
+{
+    MessagesQueuedModel m;
+    m.id = optionalInteger(map, QStringLiteral("id"), kRecord);
+    m.message = requireText(map, QStringLiteral("message"), kRecord);
+    return m;
+}
+
+const QStringList &MessagesQueuedModel::keys()
+{
+    static const QStringList k{"id", "message", "ipAddress"};
+    return k;
+}

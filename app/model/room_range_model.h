@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// One room-range text such as "101-110,120"; map keys are the columns of `roomrange`.
+class RoomRangeModel {
+public:
+    QString id;
+    QString roomRange;
+    QString ipAddress;
+    qint64 sync = 0;
+
+    QVariantMap toMap() const;
+    // The JSON text of toMap().
+    QString toJson() const;
+    // "id" and "roomRange" are required texts; a missing address is "", a missing sync 0.
+    static RoomRangeModel fromMap(const QVariantMap &map);
+    static const QStringList &keys();
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/window_control.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// Window control over a Qt top-level widget: the host's main window.
+class QtWindowControl final : public WindowControl {
+    Q_OBJECT
+public:
+    explicit QtWindowControl(QWidget *window);
+
+    QCoro::Task<> waitUntilReadyToShow() override;
+    QCoro::Task<> setTitleBarStyle(TitleBarStyle style, bool windowButtonsVisible) override;
+    QCoro::Task<bool> isFullScreen() override;
+    QCoro::Task<> setFullScreen(bool fullScreen) override;
+    QCoro::Task<bool> isMaximized() override;
+    QCoro::Task<> unmaximize() override;
+    QCoro::Task<bool> isMinimized() override;
+    QCoro::Task<> restore() override;
+    QCoro::Task<QSizeF> size() override;
+    QCoro::Task<> setSize(QSizeF size) override;
+    QCoro::Task<> setPosition(QPointF topLeft) override;
+    QCoro::Task<> setMinimumSize(QSizeF size) override;
+    QCoro::Task<> setMaximumSize(QSizeF size) override;
+    QCoro::Task<> setBackgroundColor(quint32 argb) override;
+    QCoro::Task<> setSkipTaskbar(bool skip) override;
+    QCoro::Task<> setTitle(QString title) override;
+    QCoro::Task<> setAspectRatio(double ratio) override;
+    QCoro::Task<> show() override;
+    QCoro::Task<> focus() override;
+    void close() override;
+
+    double aspectRatio() const { return m_aspectRatio; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setFlags(Qt::WindowFlags flags);
+    void keepAspectRatio();
+    void reportLifecycle(Lifecycle state);
+
+    QPointer<QWidget> m_window;
+    double m_aspectRatio = 0;
+    bool m_adjusting = false;
+    bool m_hasLifecycle = false;
+    Lifecycle m_lifecycle = Lifecycle::Resumed;
+};

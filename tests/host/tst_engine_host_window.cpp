@@ -1,0 +1,153 @@
+#include "engine_host_window.h"
+#include "host_entry.h"
+#include "plugin_registration.h"
+#include "platform/plugin_registry.h"
+#include "test_module/module_probe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+class TestEngineHostWindow : public QObject {
+    Q_OBJECT
+
+    static EngineProject testProject(const QStringList &commandLine = {QStringLiteral("corvanedesk")})
+    {
+        EngineProject project = EngineProject::forDataFolder(QStringLiteral(CORVANE_TEST_MODULE_DIR));
+        project.entryArguments = gatherArguments(commandLine);
+        return project;
+    }
+    static std::shared_ptr<ModuleProbe> probe()
+    {
+        return PluginRegistry::instance().get<ModuleProbe>(ModuleProbe::pluginName);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        PluginRegistry::instance().clear();
+        qunsetenv("CORVANE_TEST_MODULE_RESULT");
+    }
+
+    void staysHiddenUntilTheFirstFrame()
+    {
+        EngineHostWindow window(testProject());
+        QVERIFY(window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
+        QVERIFY(!window.isVisible());
+        QVERIFY(!probe()); // the module runs on the event loop, after the plug-ins are in place
+        QTRY_VERIFY(window.isVisible());
+        QCOMPARE(probe()->entries, 1);
+        QCOMPARE(window.windowTitle(), QStringLiteral("corvanedesk"));
+        QCOMPARE(window.pos(), QPoint(10, 10));
+        QCOMPARE(window.size(), QSize(1280, 720));
+    }
+
+    void viewFillsTheClientArea()
+    {
+        EngineHostWindow window(testProject());
+        QVERIFY(window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
+        QTRY_VERIFY(window.isVisible());
+        QWidget *view = window.viewController()->view();
+        QCOMPARE(probe()->view.data(), view);
+        QCOMPARE(view->parentWidget(), &window);
+        QCOMPARE(view->geometry(), window.rect());
+        window.resize(900, 650);
+        QTRY_COMPARE(view->geometry(), window.rect());
+    }
+
+    void pluginsAreRegisteredInOrderBeforeTheModuleStarts()
+    {
+        EngineHostWindow window(testProject());
+        QVERIFY(window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
+        QTRY_VERIFY(probe());
+        QCOMPARE(probe()->pluginsAtEntry, nativePluginOrder());
+    }
+
+    void argumentsReachTheModuleAsUtf8_data()
+    {
+        QTest::addColumn<QStringList>("commandLine");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("program only") << QStringList{"corvanedesk"} << QStringList{};
+        QTest::newRow("accents and blanks") << QStringList{"corvanedesk", QString::fromUtf8("Zoë"), "a b", ""}
+                                            << QStringList{QString::fromUtf8("Zoë"), "a b", ""};
+    }
+    void argumentsReachTheModuleAsUtf8()
+    {
+        QFETCH(QStringList, commandLine);
+        QFETCH(QStringList, expected);
+        EngineHostWindow window(testProject(commandLine));
+        QVERIFY(window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
+        QTRY_VERIFY(probe());
+        QCOMPARE(probe()->arguments, expected);
+    }
+
+    void failsWithoutAUsableModule_data()
+    {
+        QTest::addColumn<QString>("moduleContent");
+        QTest::newRow("missing") << QString();
+        QTest::newRow("not a library") << QStringLiteral("garbage");
+    }
+    void failsWithoutAUsableModule()
+    {
+        QFETCH(QString, moduleContent);
+        QTemporaryDir data;
+        if (!moduleContent.isNull()) {
+            QFile module(data.filePath(QStringLiteral("app.so")));
+            QVERIFY(module.open(QIODevice::WriteOnly));
+            module.write(moduleContent.toUtf8());
+        }
+        EngineHostWindow window(EngineProject::forDataFolder(data.path()));
+        QVERIFY(!window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
+        QVERIFY(!window.viewController());
+        QCOMPARE(runHost(EngineProject::forDataFolder(data.path())), 1);
+    }
+
+    void failsWhenTheModuleLacksItsEntry()
+    {
+        QTemporaryDir data;
+        // A real shared library that is not an application module.
+        QVERIFY(QFile::copy(QStringLiteral(CORVANE_TEST_MODULE_DIR "/../../bin/data/libcorvane_core.so"),
+                            data.filePath(QStringLiteral("app.so"))));
+        EngineHostWindow window(EngineProject::forDataFolder(data.path()));
+        QVERIFY(!window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
+    }
+
+    void aModuleThatCannotStartEndsTheProgramWithOne()
+    {
+        qputenv("CORVANE_TEST_MODULE_RESULT", "3");
+        QCOMPARE(runHost(testProject()), 1);
+    }
+
+    void closingTheWindowEndsTheProgramWithZero()
+    {
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && qobject_cast<EngineHostWindow *>(widget))
+                    widget->close();
+        });
+        closer.start(10);
+        QCOMPARE(runHost(testProject()), 0);
+        QVERIFY(probe());
+        QVERIFY(!probe()->view); // the view went with the window
+    }
+
+    void dataFolderIsBesideTheExecutableWhateverTheWorkingDirectory()
+    {
+        QTemporaryDir elsewhere;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        const QString folder = EngineProject::dataFolderBesideExecutable();
+        QDir::setCurrent(before);
+        QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")));
+        const EngineProject project = EngineProject::forDataFolder(folder);
+        QCOMPARE(project.modulePath, folder + QStringLiteral("/app.so"));
+        QCOMPARE(project.assetsPath, folder + QStringLiteral("/assets"));
+    }
+};
+
+QTEST_MAIN(TestEngineHostWindow)
+#include "tst_engine_host_window.moc"
