@@ -1,0 +1,102 @@
+#include "main.h"
+
+#include "initialization_helper.h"
+#include "logger.h"
+#include "logger_manager.h"
+#include "platform/display_info.h"
+#include "platform/plugin_registry.h"
+#include "platform/snack_bar.h"
+#include "runtime/app_error.h"
+#include "runtime/controller_registry.h"
+#include "runtime/spawn.h"
+#include "view/my_app.h"
+#include "view/startup/guarded_zone.h"
+#include "view/startup/platform_details.h"
+#include "view/startup/window_preparation.h"
+#include "widgets/snack_bar.h"
+#include "widgets/widget_snack_bar_presenter.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <sqlite3.h>
+
+namespace AppMain {
+namespace {
+
+QPointer<MyApp> &rootSlot()
+{
+    static QPointer<MyApp> root;
+    return root;
+}
+
+// Proves the SQLite library by opening and closing an in-memory database.
+void prepareSqlite()
+{
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open(":memory:", &db);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw AppError(QStringLiteral("SQLite is not usable: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+}
+
+} // namespace
+
+MyApp *root()
+{
+    return rootSlot();
+}
+
+int main(QWidget *view)
+{
+    prepareSqlite();
+    installZoneErrorHandler();
+    spawn(body(QPointer<QWidget>(view)));
+    return 0;
+}
+
+QCoro::Task<> body(QPointer<QWidget> view)
+{
+    // The UI binding: controllers get their ready hook after the next frame, and the core's
+    // snack bars are drawn over the window.
+    ControllerRegistry::instance().setNextFrameScheduler([](std::function<void()> hook) { QTimer::singleShot(16, std::move(hook)); });
+    SnackBarPresenter::setCurrent(std::make_shared<WidgetSnackBarPresenter>());
+    PlatformDetails::instance();
+
+    // Cloud pending: the cloud connection (with offline persistence) joins the build with the
+    // cloud layer.
+
+    setupGetIt();
+    InitializationHelper::initializeLogger();
+
+    co_await _initializeApp();
+
+    if (!view)
+        throw AppError(QStringLiteral("The engine's view is gone"));
+    if (!view->layout()) {
+        auto *layout = new QVBoxLayout(view);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    auto *app = new MyApp(view);
+    view->layout()->addWidget(app);
+    app->show();
+    SnackBar::setRootWindow(app);
+    rootSlot() = app;
+}
+
+QCoro::Task<> _initializeApp()
+{
+    // Controller registrations pending: the start-up controllers join the build with the
+    // controllers' own change.
+
+    // Language pending: applied by the language controller once it is part of the build.
+
+    // Local database pending: opened through the foundation's database helper once it is part
+    // of the build.
+
+    auto window = PluginRegistry::instance().require<WindowControl>(QLatin1String(WindowControl::pluginName));
+    auto displays = PluginRegistry::instance().get<DisplayInfo>(QLatin1String(DisplayInfo::pluginName));
+    co_await prepareWindow(*window, displays.get());
+}
+
+} // namespace AppMain
