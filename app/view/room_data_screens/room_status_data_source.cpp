@@ -1,5 +1,8 @@
 #include "view/room_data_screens/room_status_data_source.h"
 
+#include "model/room_model.h"
+#include "utils/utils.h"
+
 #include <QFont>
 
 #include <algorithm>
@@ -57,6 +60,17 @@ RoomStatusRow RoomStatusDataSource::makeRow(const QString &roomNumber, const QSt
     row.checkOutDate = checkOutDate;
     row.vacant = guestName == kVacant || checkInDate == kVacant || checkOutDate == kVacant || roomNumber == kVacant;
     return row;
+}
+
+void RoomStatusDataSource::setRooms(const QList<RoomModel> &rooms, int patternIndex)
+{
+    QList<RoomStatusRow> rows;
+    rows.reserve(rooms.size());
+    for (const RoomModel &room : rooms) {
+        const QString name = patternIndex == 1 ? AppUtils::breakNameIntoLastNameFirst(room.guestName) : room.guestName;
+        rows.append(makeRow(room.roomNumber, name, room.checkInDate, room.checkOutDate));
+    }
+    setRows(std::move(rows));
 }
 
 void RoomStatusDataSource::setRows(QList<RoomStatusRow> rows)
@@ -153,8 +167,11 @@ QVariant RoomStatusDataSource::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::FontRole: {
-        QFont font;
-        font.setPointSize(14);
+        static const QFont font = [] {
+            QFont f;
+            f.setPixelSize(14);
+            return f;
+        }();
         return font;
     }
     case RoomNumberTextRole:

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class RoomModel;
+
 // One grid row: the cell values of one room as the grid shows them.
 struct RoomStatusRow {
     QString roomNumber;   // the stored text, handed to the check-in/out routes and the removal
@@ -45,6 +47,8 @@ public:
 
     explicit RoomStatusDataSource(QObject *parent = nullptr);
 
+    // One row per room; with display-name pattern 1 guest names are shown last name first.
+    void setRooms(const QList<RoomModel> &rooms, int patternIndex);
     // Replaces every row; the rows are put in numeric room-number order, then the clerk's sort.
     void setRows(QList<RoomStatusRow> rows);
     static RoomStatusRow makeRow(const QString &roomNumber, const QString &guestName, const QString &checkInDate,

@@ -1,5 +1,7 @@
 #include "view/room_data_screens/room_status_data_source.h"
 
+#include "model/room_model.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -146,6 +148,31 @@ private Q_SLOTS:
         QCOMPARE(source.rowAt(0).roomNumber, QString("2"));
         source.removeShownRow(0);
         QCOMPARE(column(source, 0), QStringList({"3", "1"}));
+    }
+
+    void guestNamesFollowTheDisplayOrder_data()
+    {
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("as entered") << 0 << QStringList{"Anna Berg", "vacant"};
+        QTest::newRow("last name first") << 1 << QStringList{"Berg Anna", "vacant"};
+    }
+    void guestNamesFollowTheDisplayOrder()
+    {
+        QFETCH(int, pattern);
+        QFETCH(QStringList, names);
+        RoomModel occupied;
+        occupied.roomNumber = "2";
+        occupied.guestName = "Anna Berg";
+        occupied.checkInDate = "2026-03-07";
+        RoomModel free;
+        free.roomNumber = "3";
+        free.guestName = "vacant";
+        RoomStatusDataSource source;
+        source.setRooms({free, occupied}, pattern);
+        QCOMPARE(column(source, RoomStatusDataSource::GuestNameColumn), names);
+        QCOMPARE(column(source, RoomStatusDataSource::CheckInDateColumn), QStringList({"2026-03-07", ""}));
+        QVERIFY(source.rowAt(1).vacant);
     }
 
     void titlesAreTranslatedKeys()

@@ -1,0 +1,73 @@
+#include "view/check_in_screens/guest_form_rules.h"
+
+namespace GuestFormRules {
+
+const QStringList &allMandatoryLabels()
+{
+    static const QStringList labels = {"First Name",     "Last Name",      "Phone",
+                                       "Email",          "Check-in Date",  "Check-out Date",
+                                       "Check-in Time",  "Check-out Time", "Number of Guests"};
+    return labels;
+}
+
+QString mandatoryLabel(Field field)
+{
+    return allMandatoryLabels().at(int(field));
+}
+
+QStringList mandatoryListFrom(const std::optional<QStringList> &storedKeys)
+{
+    if (!storedKeys || storedKeys->isEmpty())
+        return allMandatoryLabels();
+    QStringList list;
+    for (const QString &key : *storedKeys)
+        list.append(key.trimmed());
+    return list;
+}
+
+const QRegularExpression &emailPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^[\w\-\.]+@([\w-]+\.)+[\w-]{2,4}$)"));
+    return pattern;
+}
+
+std::optional<QString> check(Field field, const QString &text, bool mandatory, bool phoneValid)
+{
+    switch (field) {
+    case Field::Phone:
+        if (mandatory && text.trimmed().isEmpty())
+            return QStringLiteral("Phone Number can not be empty");
+        if (!text.isEmpty() && !phoneValid)
+            return QStringLiteral("Invalid Phone Number");
+        return std::nullopt;
+    case Field::Email:
+        if (text.isEmpty())
+            return mandatory ? std::optional<QString>(QStringLiteral("Email cannot be empty")) : std::nullopt;
+        if (!emailPattern().match(text.trimmed()).hasMatch())
+            return QStringLiteral("Invalid Email");
+        return std::nullopt;
+    default:
+        break;
+    }
+    if (!mandatory || !text.isEmpty())
+        return std::nullopt;
+    switch (field) {
+    case Field::FirstName:
+        return QStringLiteral("First Name can not be empty");
+    case Field::LastName:
+        return QStringLiteral("Last Name can not be empty");
+    case Field::CheckInDate:
+    case Field::CheckOutDate:
+        return QStringLiteral("Date cannot be empty");
+    case Field::CheckInTime:
+        return QStringLiteral("Check-in Time cannot be empty");
+    case Field::CheckOutTime:
+        return QStringLiteral("Check-Out Time cannot be empty");
+    case Field::NumberOfGuests:
+        return QStringLiteral("Number of guests cannot be empty");
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace GuestFormRules

@@ -1,0 +1,6 @@
+#include "view/view_text.h"
+
+QString viewText(const QString &key)
+{
+    return key;
+}
