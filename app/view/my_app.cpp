@@ -1,6 +1,9 @@
 #include "view/my_app.h"
 
 #include "app_localiazation/app_translation.h"
+#include "controllers/connectivity_controller.h"
+#include "runtime/controller_registry.h"
+#include "socket_managers.h"
 #include "designsystem/app_theme.h"
 #include "logger.h"
 #include "platform/plugin_registry.h"
@@ -20,11 +23,12 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent), m_navigator(new Navigator(this)
     Navigator::setRoot(m_navigator);
     m_navigator->setRoutes(AppRoutes::appRoutes());
 
-    // Link pending: the call-server link joins the build with its own change; until then the
-    // lifecycle reactions only log.
-    m_link.close = []() -> QCoro::Task<> { co_return; };
-    m_link.start = []() -> QCoro::Task<> { co_return; };
-    m_link.isUp = [] { return false; };
+    m_link.close = []() -> QCoro::Task<> { co_await SocketManager::instance().close(); };
+    m_link.start = []() -> QCoro::Task<> { co_await SocketManager::instance().start(); };
+    m_link.isUp = [] {
+        auto &registry = ControllerRegistry::instance();
+        return registry.isRegistered<ConnectivityController>() && registry.find<ConnectivityController>()->connectionEstablished.value();
+    };
 
     m_window = PluginRegistry::instance().get<WindowControl>(QLatin1String(WindowControl::pluginName)).get();
     if (m_window) {
