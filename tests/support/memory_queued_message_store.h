@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/queued_message_store.h"
+#include "runtime/app_error.h"
 
 // The table queued_message in memory, for tests that run in virtual time.
 class MemoryQueuedMessageStore final : public QueuedMessageStore {
@@ -13,9 +14,12 @@ public:
     };
     QList<Row> rows;
     qint64 nextId = 1;
+    bool failWrites = false; // every insert fails, as a full disk would
 
     QCoro::Task<> insertQueueMessage(QString message, QString address) override
     {
+        if (failWrites)
+            throw AppError(QStringLiteral("database or disk is full"));
         rows << Row{nextId++, message, 0, address};
         co_return;
     }
