@@ -1,0 +1,106 @@
+#pragma once
+
+#include "model/guest_info_model.h"
+#include "model/invoice_info_model.h"
+#include "model/messages_queued_model.h"
+#include "model/room_model.h"
+#include "model/room_range_model.h"
+#include "model/wake_up_model.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+// A handle on the local SQLite store. Handles hold nothing: create one where needed
+// (`DatabaseHelper()`), all share the one database opened on first use and kept for the run.
+//
+// Every operation runs on the database thread and is awaited on the main loop. Each runs in a
+// transaction of its own ("BEGIN IMMEDIATE" ... "COMMIT"); a failure rolls it back and reaches
+// the caller as an exception (DatabaseError for SQLite, TypeError for a row of the wrong
+// kind), with a log line. Values are always bound, never written into the statement.
+//
+// List reads of rooms, guests, room ranges and wake-up calls treat an empty address as "every
+// address"; the per-server settings always match the address exactly.
+class DatabaseHelper {
+public:
+    DatabaseHelper() = default;
+
+    // --- the shared database -----------------------------------------------------------------
+    // Opens the database if needed; gives the path of the open file.
+    QCoro::Task<QString> database();
+    // The open itself (creating the folder, file and schema when missing); only database() calls it.
+    QCoro::Task<QString> initDatabase();
+    // Closes the database and deletes the file with its "-wal", "-shm" and "-journal"
+    // companions. Never throws. The next operation starts a new, empty database.
+    QCoro::Task<> deleteDatabaseFile();
+    // One statement on the shared database, outside any transaction (the guest search).
+    QCoro::Task<QList<QVariantMap>> rawQuery(QString sql, QVariantList args = {});
+    static QString databasePath();
+
+    // --- rooms ---------------------------------------------------------------------------------
+    QCoro::Task<QList<RoomModel>> getRooms(QString ipAddress);
+    QCoro::Task<QList<RoomModel>> getRoomsWithSyncZero(QString ipAddress);
+    QCoro::Task<> insertRoom(RoomModel room);
+    QCoro::Task<> updateRoom(RoomModel room);
+    QCoro::Task<> insertRoomsBatch(QList<RoomModel> rooms);
+    QCoro::Task<> deleteRoomByRoomNumber(QString roomNumber, QString ipAddress);
+    // The rooms of the current address (preference "ipAddress"; "" = every address), for the
+    // full re-send and the invoice form. Throws when the preference is not set.
+    QCoro::Task<QList<RoomModel>> getAllRoomsGuestNames();
+
+    // --- guest stays (guestData) -------------------------------------------------------------
+    QCoro::Task<QList<GuestInfoModel>> getGuests(QString ipAddress);
+    QCoro::Task<QList<GuestInfoModel>> getUnsyncGuests(QString id, QString ipAddress);
+    QCoro::Task<std::optional<GuestInfoModel>> getGuestByName(QString guestName);
+    QCoro::Task<std::optional<GuestInfoModel>> findGuestByIpAndRoomNumber(QString ipAddress, QString roomNumber);
+    QCoro::Task<> insertGuest(GuestInfoModel guest);
+    QCoro::Task<> updateGuest(GuestInfoModel guest);
+    QCoro::Task<> insertGuestsBatch(QList<GuestInfoModel> guests);
+    QCoro::Task<> deleteGuest(QString id);
+    QCoro::Task<> deleteGuestByRoomNumber(QString roomNumber, QString ipAddress);
+
+    // --- room ranges -----------------------------------------------------------------------------
+    QCoro::Task<QList<RoomRangeModel>> getRoomRange(QString ipAddress);
+    QCoro::Task<QList<RoomRangeModel>> getRoomRangeWithZero(QString ipAddress);
+    QCoro::Task<> insertRoomRange(RoomRangeModel range);
+    QCoro::Task<> updateRoomRange(RoomRangeModel range);
+    QCoro::Task<> insertRoomsRangeBatch(QList<RoomRangeModel> ranges);
+
+    // --- wake-up calls -----------------------------------------------------------------------------
+    QCoro::Task<QList<WakeUpModel>> getWakeUpCalls(QString ipAddress);
+    QCoro::Task<QList<WakeUpModel>> getUnsyncWakeUpCalls();
+    QCoro::Task<> insertWakeUp(WakeUpModel call);
+    QCoro::Task<> insertWakeUpsBatch(QList<WakeUpModel> calls);
+    QCoro::Task<> updateWakeUpCall(WakeUpModel call);
+    QCoro::Task<> deleteWakeUp(QString id);
+
+    // --- wake-up deletions waiting for the cloud ---------------------------------------------------
+    QCoro::Task<> insertPendingDeletion(QString id);
+    QCoro::Task<QStringList> getPendingDeletions();
+    QCoro::Task<> deletePendingDeletion(QString id);
+
+    // --- queued call-server records ------------------------------------------------------------------
+    QCoro::Task<> insertQueueMessage(QString message, QString ipAddress);
+    QCoro::Task<std::optional<MessagesQueuedModel>> findLatestMessageByContent(QString message, QString ipAddress);
+    // Unacknowledged records, oldest first; no address (or "") = every address.
+    QCoro::Task<QList<MessagesQueuedModel>> getUnsyncMsgs(std::optional<QString> ipAddress = std::nullopt);
+    // Marks the record's row acknowledged: sync 1, address cleared.
+    QCoro::Task<> updateQueuedMessage(MessagesQueuedModel record);
+
+    // --- per-server settings ---------------------------------------------------------------------------
+    QCoro::Task<std::optional<qint64>> getDisplayName(QString ipAddress);
+    QCoro::Task<> insertDisplayName(qint64 order, QString ipAddress);
+    // The row as a map (id, keys, ipAddress) with "keys" decoded from JSON; the stored text when
+    // it is not JSON.
+    QCoro::Task<std::optional<QVariantMap>> getMandatoryFields(QString ipAddress);
+    QCoro::Task<> insertMandatoryFields(QStringList fields, QString ipAddress);
+    QCoro::Task<std::optional<qint64>> getLanguageIndex(QString ipAddress);
+    QCoro::Task<> insertLanguageIndex(qint64 index, QString ipAddress);
+    QCoro::Task<std::optional<InvoiceInfoModel>> getInvoiceInfo(QString ipAddress);
+    QCoro::Task<> insertInvoiceInfo(InvoiceInfoModel info);
+};

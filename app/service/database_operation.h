@@ -1,0 +1,52 @@
+#pragma once
+
+#include "service/database_worker.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+// Shared plumbing of the DatabaseHelper operations.
+namespace DatabaseOperation {
+
+// Runs `work` on the database thread inside one "BEGIN IMMEDIATE" ... "COMMIT" transaction.
+template<typename R>
+QCoro::Task<R> inTransaction(const QString &operation, std::function<R(SqliteConnection &)> work)
+{
+    return DatabaseWorker::instance().run<R>(operation, [work = std::move(work)](SqliteConnection &db) -> R {
+        return db.transaction([&]() -> R { return work(db); });
+    });
+}
+
+// A WHERE clause built from the filters that apply, " AND "-joined, with their bound values.
+struct Filter {
+    QStringList clauses;
+    QVariantList args;
+
+    Filter &add(const QString &clause, const QVariant &value)
+    {
+        clauses << clause;
+        args << value;
+        return *this;
+    }
+    // The address filter of the list reads: none for the empty address.
+    Filter &addAddress(const QString &ipAddress)
+    {
+        if (!ipAddress.isEmpty())
+            add(QStringLiteral("ipAddress = ?"), ipAddress);
+        return *this;
+    }
+    QString where() const { return clauses.join(QStringLiteral(" AND ")); }
+};
+
+// Rows through a record's reader; a row that does not fit throws TypeError.
+template<typename Record, typename Reader>
+QList<Record> toRecords(const QList<QVariantMap> &rows, Reader reader)
+{
+    QList<Record> records;
+    records.reserve(rows.size());
+    for (const QVariantMap &row : rows)
+        records << reader(row);
+    return records;
+}
+
+} // namespace DatabaseOperation

@@ -1,0 +1,58 @@
+#include "service/database_schema.h"
+
+#include "service/sqlite_connection.h"
+
+namespace DatabaseSchema {
+
+const QStringList &createStatements()
+{
+    static const QStringList statements{
+        QStringLiteral("CREATE TABLE rooms (id TEXT PRIMARY KEY, roomNumber TEXT, guestName TEXT, ipAddress TEXT, "
+                       "checkInDate TEXT, checkOutDate TEXT, sync INTEGER)"),
+        QStringLiteral("CREATE TABLE guestData (id TEXT PRIMARY KEY, isActive INTEGER, guestName TEXT, roomNumber TEXT, "
+                       "code TEXT, phoneNumber TEXT, countryCode TEXT, email TEXT, checkInDate TEXT, checkOutDate TEXT, "
+                       "time TEXT, checkoutTime TEXT, numberOfGuests TEXT, ipAddress TEXT, checkInTime TEXT, sync INTEGER)"),
+        QStringLiteral("CREATE TABLE roomrange (id TEXT PRIMARY KEY, ipAddress TEXT, roomRange TEXT, sync INTEGER)"),
+        QStringLiteral("CREATE TABLE wakeup (id TEXT PRIMARY KEY, destination TEXT, date TEXT, ipAddress TEXT, time Text, "
+                       "sync INTEGER)"),
+        QStringLiteral("CREATE TABLE pending_deletions (id TEXT PRIMARY KEY)"),
+        QStringLiteral("CREATE TABLE queued_message (id INTEGER PRIMARY KEY AUTOINCREMENT, message TEXT NOT NULL, "
+                       "sync INTEGER, ipAddress TEXT)"),
+        QStringLiteral("CREATE TABLE display_name (id INTEGER PRIMARY KEY AUTOINCREMENT, message INTEGER, ipAddress TEXT)"),
+        QStringLiteral("CREATE TABLE mandatory_fields (id INTEGER PRIMARY KEY, \"keys\" TEXT NOT NULL, ipAddress TEXT)"),
+        QStringLiteral("CREATE TABLE language_selections (id INTEGER PRIMARY KEY, language INTEGER, ipAddress TEXT)"),
+        QStringLiteral("CREATE TABLE invoice_info (id INTEGER PRIMARY KEY, hotelName TEXT, hotelEmail TEXT, hotelPhone TEXT, "
+                       "countryCode TEXT, hotelAddress TEXT, hotelRoomType TEXT, hotelPrice Text, hotelSalesTax Text, "
+                       "hotelOccupancyTax Text, totalTax Text, ipAddress TEXT)"),
+    };
+    return statements;
+}
+
+namespace {
+qint64 readVersion(SqliteConnection &connection)
+{
+    const auto rows = connection.select(QStringLiteral("PRAGMA user_version"));
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("user_version")).toLongLong();
+}
+} // namespace
+
+void prepare(SqliteConnection &connection)
+{
+    const qint64 found = readVersion(connection);
+    // WAL with full sync: an acknowledged commit survives a crash or power loss.
+    connection.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    connection.execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    if (found == version)
+        return;
+    connection.transaction(
+        [&] {
+            if (readVersion(connection) == 0) {
+                for (const QString &statement : createStatements())
+                    connection.execute(statement);
+            }
+            connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+        },
+        "BEGIN EXCLUSIVE");
+}
+
+} // namespace DatabaseSchema

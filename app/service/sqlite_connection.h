@@ -1,0 +1,90 @@
+#pragma once
+
+#include "runtime/app_error.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A failure reported by SQLite: its message and (extended) result code.
+class DatabaseError : public AppError {
+public:
+    DatabaseError(const QString &message, int resultCode);
+    int resultCode() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+// How an insert or update resolves a conflict with an existing row.
+enum class Conflict { None, Replace, Ignore };
+
+// One SQLite connection with a cache of prepared statements. Used only on the database
+// worker thread. Every value reaches SQLite as a bound parameter; table and column names
+// come from the program's own constants, never from input.
+class SqliteConnection {
+public:
+    // Opens (creating when missing) the file read-write. Throws DatabaseError.
+    explicit SqliteConnection(const QString &path);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection &) = delete;
+    SqliteConnection &operator=(const SqliteConnection &) = delete;
+
+    const QString &path() const { return m_path; }
+
+    // Runs one statement; rows, if any, are dropped.
+    void execute(const QString &sql, const QVariantList &args = {});
+    // Runs one statement and gives every row as a map of column name to value.
+    QList<QVariantMap> select(const QString &sql, const QVariantList &args = {});
+    int changes() const;
+
+    // The statement forms of the table operations.
+    QList<QVariantMap> query(const QString &table, const QString &where = {}, const QVariantList &whereArgs = {},
+                             const QString &orderBy = {}, int limit = -1, const QStringList &columns = {});
+    void insert(const QString &table, const QStringList &columns, const QVariantList &values, Conflict conflict);
+    // The INSERT text of insert(), for batches that run it once per row.
+    static QString insertStatement(const QString &table, const QStringList &columns, Conflict conflict);
+    void insert(const QString &table, const QVariantMap &values, const QStringList &keyOrder, Conflict conflict);
+    int update(const QString &table, const QVariantMap &values, const QStringList &keyOrder, const QString &where,
+               const QVariantList &whereArgs, Conflict conflict);
+    int remove(const QString &table, const QString &where, const QVariantList &whereArgs);
+
+    // Runs `work` between BEGIN (IMMEDIATE unless told) and COMMIT; any failure rolls back and
+    // is rethrown, so nothing of a failed operation stays in the file.
+    template<typename Work>
+    auto transaction(Work &&work, const char *begin = "BEGIN IMMEDIATE") -> decltype(work())
+    {
+        execute(QString::fromLatin1(begin));
+        try {
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                execute(QStringLiteral("COMMIT"));
+            } else {
+                auto result = work();
+                execute(QStringLiteral("COMMIT"));
+                return result;
+            }
+        } catch (...) {
+            rollbackQuietly();
+            throw;
+        }
+    }
+
+private:
+    class Statement;
+    Statement &prepare(const QString &sql);
+    void rollbackQuietly();
+    [[noreturn]] void fail(const QString &context, int code) const;
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+    QHash<QString, std::shared_ptr<Statement>> m_statements;
+};
