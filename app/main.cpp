@@ -11,7 +11,9 @@
 #include "runtime/spawn.h"
 #include "view/my_app.h"
 #include "view/startup/guarded_zone.h"
+#include "view/navigation/navigator.h"
 #include "view/startup/platform_details.h"
+#include "view/startup/startup_probe.h"
 #include "view/startup/window_preparation.h"
 #include "widgets/snack_bar.h"
 #include "widgets/widget_snack_bar_presenter.h"
@@ -78,6 +80,7 @@ QCoro::Task<> body(QPointer<QWidget> view)
         layout->setContentsMargins(0, 0, 0, 0);
     }
     auto *app = new MyApp(view);
+    StartupProbe::arm(app->navigator());
     view->layout()->addWidget(app);
     app->show();
     SnackBar::setRootWindow(app);

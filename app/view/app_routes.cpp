@@ -1,6 +1,7 @@
 #include "view/app_routes.h"
 
 #include "view/navigation/placeholder_screen.h"
+#include "view/profile/add_profile_screen.h"
 
 namespace ScreenBuilders {
 
@@ -16,7 +17,7 @@ Screen *editCheckOutOccupied() { return new PlaceholderScreen(QStringLiteral("Ed
 Screen *checkIn() { return new PlaceholderScreen(QStringLiteral("CheckInScreen")); }
 Screen *checkOut() { return new PlaceholderScreen(QStringLiteral("CheckOutScreen")); }
 Screen *roomRange() { return new PlaceholderScreen(QStringLiteral("RoomRangeScreen")); }
-Screen *addProfile() { return new PlaceholderScreen(QStringLiteral("AddProfileScreen")); }
+Screen *addProfile() { return new AddProfileScreen; }
 Screen *search() { return new PlaceholderScreen(QStringLiteral("SearchScreen")); }
 Screen *namePattern() { return new PlaceholderScreen(QStringLiteral("NamePatternScreen")); }
 Screen *mandatoryFields() { return new PlaceholderScreen(QStringLiteral("MandatoryFieldsScreen")); }

@@ -1,4 +1,8 @@
+#include "controllers/connectivity_controller.h"
+#include "controllers/profile_controllers/profile_controller.h"
 #include "runtime/controller_registry.h"
+#include "support/log_capture.h"
+#include "support/temp_data_dir.h"
 #include "view/app_routes.h"
 #include "view/navigation/navigator.h"
 #include "view/navigation/placeholder_screen.h"
@@ -22,8 +26,17 @@ class ProbeController : public Controller {
 
 class TestNavigator : public QObject {
     Q_OBJECT
+    TempDataDir m_data;
+    LogCapture m_log;
 private Q_SLOTS:
-    void init() { ControllerRegistry::instance().reset(); }
+    void init()
+    {
+        // The screens look up the start-up controllers they use.
+        ControllerRegistry::instance().reset();
+        putController(std::make_unique<ConnectivityController>(), true);
+        putController(std::make_unique<ProfileController>(), true);
+    }
+    void cleanup() { ControllerRegistry::instance().reset(); }
 
     void eachRouteOpensItsScreen_data()
     {
