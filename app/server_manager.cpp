@@ -7,17 +7,26 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <optional>
-#include <qcoro/qcorosignal.h>
+#include <coroutine>
+#include <memory>
 
 namespace {
-// Bridges the callback of QHostInfo::lookupHost to a signal a coroutine can await.
-class LookupRelay : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-Q_SIGNALS:
-    void done(const QHostInfo &info);
+// Awaits QHostInfo::lookupHost; the answer resumes the waiting coroutine.
+struct LookupAwaiter {
+    QString name;
+    QHostInfo result;
+    std::unique_ptr<QObject> context = std::make_unique<QObject>();
+
+    explicit LookupAwaiter(QString host) : name(std::move(host)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        QHostInfo::lookupHost(name, context.get(), [this, handle](const QHostInfo &info) {
+            result = info;
+            handle.resume();
+        });
+    }
+    QHostInfo await_resume() { return result; }
 };
 } // namespace
 
@@ -88,17 +97,7 @@ QCoro::Task<QString> ServerManager::hostnameToIpv4(QString name)
 
 QCoro::Task<QStringList> ServerManager::systemResolver(QString name)
 {
-    LookupRelay relay;
-    std::optional<QHostInfo> early;
-    bool awaiting = false;
-    QHostInfo::lookupHost(name, &relay, [&](const QHostInfo &info) {
-        if (awaiting)
-            Q_EMIT relay.done(info);
-        else
-            early = info;
-    });
-    awaiting = true;
-    const QHostInfo info = early ? *early : co_await qCoro(&relay, &LookupRelay::done);
+    const QHostInfo info = co_await LookupAwaiter(name);
     if (info.error() != QHostInfo::NoError)
         throw AppError(QStringLiteral("Address lookup for %1 failed: %2").arg(name, info.errorString()));
     QStringList texts;
@@ -107,4 +106,3 @@ QCoro::Task<QStringList> ServerManager::systemResolver(QString name)
     co_return texts;
 }
 
-#include "server_manager.moc"

@@ -1,10 +1,13 @@
 #include "plugin_registration.h"
 
 #include "engine/view_controller.h"
+#include "platform/connectivity.h"
 #include "platform/display_info.h"
+#include "platform/linux_connectivity.h"
 #include "platform/file_selector.h"
 #include "platform/url_opener.h"
 #include "platform/window_control.h"
+#include "plugins/cloud_service_slot.h"
 #include "plugins/desktop_url_opener.h"
 #include "plugins/mail_sharing.h"
 #include "plugins/qt_display_info.h"
@@ -19,16 +22,24 @@
 namespace {
 using Registration = std::function<void(PluginRegistrar &)>;
 
-QWidget *mainWindow(const PluginRegistrar &registrar)
+Registration registerSlot(const char *service)
 {
-    return registrar.view() ? registrar.view()->window() : nullptr;
+    return [service](PluginRegistrar &r) { r.add(std::make_shared<CloudServiceSlot>(CloudServiceSlot{service})); };
 }
 
+// The order the module's start-up expects: cloud store, connectivity, file selection, cloud
+// authentication, cloud app registry, cloud storage, localisation, display information,
+// sharing, URL opening, window control.
 const std::vector<std::pair<QString, Registration>> &plugins()
 {
     static const std::vector<std::pair<QString, Registration>> list = {
+        {kNetworkConnectivityPlugin,
+         [](PluginRegistrar &r) { r.add<NetworkConnectivity>(std::make_shared<LinuxConnectivity>()); }},
         {FileSelector::pluginName,
-         [](PluginRegistrar &r) { r.add<FileSelector>(std::make_shared<QtFileSelector>(mainWindow(r))); }},
+         [](PluginRegistrar &r) { r.add<FileSelector>(std::make_shared<QtFileSelector>(r.view())); }},
+        {CloudServiceSlot::authenticationName, registerSlot(CloudServiceSlot::authenticationName)},
+        {CloudServiceSlot::appRegistryName, registerSlot(CloudServiceSlot::appRegistryName)},
+        {CloudServiceSlot::storageName, registerSlot(CloudServiceSlot::storageName)},
         {SystemLocalisation::pluginName,
          [](PluginRegistrar &r) { r.add(std::make_shared<SystemLocalisation>()); }},
         {DisplayInfo::pluginName,
@@ -38,7 +49,7 @@ const std::vector<std::pair<QString, Registration>> &plugins()
         {UrlOpener::pluginName,
          [](PluginRegistrar &r) { r.add<UrlOpener>(std::make_shared<DesktopUrlOpener>()); }},
         {WindowControl::pluginName,
-         [](PluginRegistrar &r) { r.add<WindowControl>(std::make_shared<QtWindowControl>(mainWindow(r))); }},
+         [](PluginRegistrar &r) { r.add<WindowControl>(std::make_shared<QtWindowControl>(r.view())); }},
     };
     return list;
 }

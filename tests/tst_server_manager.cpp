@@ -58,6 +58,7 @@ private slots:
     void setServerAddressFailsAndChangesNothing_data();
     void setServerAddressFailsAndChangesNothing();
     void lookupLogsFirstAddress();
+    void systemResolverUsesNameService();
 
 private:
     ServerManager manager;
@@ -149,6 +150,14 @@ void TstServerManager::lookupLogsFirstAddress()
     LogCapture log;
     QCOMPARE(run(manager.hostnameToIpv4(QStringLiteral("desk.hotel.test"))), QStringLiteral("192.168.10.20"));
     QVERIFY(log.contains(QStringLiteral("Address lookup for desk.hotel.test => 192.168.10.20")));
+}
+
+void TstServerManager::systemResolverUsesNameService()
+{
+    // "localhost" comes from the hosts file: no network needed.
+    auto task = ServerManager::systemResolver(QStringLiteral("localhost"));
+    const QStringList addresses = QCoro::waitFor(task);
+    QVERIFY(addresses.contains(QStringLiteral("127.0.0.1")) || addresses.contains(QStringLiteral("::1")));
 }
 
 QTEST_GUILESS_MAIN(TstServerManager)

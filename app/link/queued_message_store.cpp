@@ -1,6 +1,6 @@
 #include "link/queued_message_store.h"
 
-#include "runtime/app_error.h"
+#include "link/database_queued_message_store.h"
 
 namespace {
 std::shared_ptr<QueuedMessageStore> &installed()
@@ -13,7 +13,7 @@ std::shared_ptr<QueuedMessageStore> &installed()
 QueuedMessageStore &QueuedMessageStore::instance()
 {
     if (!installed())
-        throw AppError(QStringLiteral("No store for queued call-server records"));
+        installed() = std::make_shared<DatabaseQueuedMessageStore>();
     return *installed();
 }
 

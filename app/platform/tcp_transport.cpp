@@ -1,6 +1,9 @@
 #include "platform/tcp_transport.h"
 
 #include "runtime/app_error.h"
+#include "runtime/timer_service.h"
+
+#include <QPointer>
 
 #include <qcoro/qcorosignal.h>
 
@@ -81,8 +84,16 @@ QCoro::Task<> TcpTransport::close()
     if (m_socket->state() == QAbstractSocket::UnconnectedState)
         co_return;
     m_socket->disconnectFromHost();
-    if (m_socket->state() != QAbstractSocket::UnconnectedState)
-        co_await qCoro(m_socket, &QTcpSocket::disconnected);
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        co_return;
+    // A peer that stops reading could hold the flush forever; give up on the data after 5 s.
+    QPointer<QTcpSocket> socket(m_socket);
+    TimerHandle giveUp = TimerService::instance().singleShot(std::chrono::seconds(5), [socket] {
+        if (socket)
+            socket->abort();
+    });
+    co_await qCoro(m_socket, &QTcpSocket::disconnected);
+    giveUp.cancel();
 }
 
 void TcpTransport::destroy()

@@ -48,7 +48,7 @@ int QtTimerService::scaled(Millis delay) const
 TimerHandle QtTimerService::singleShot(Millis delay, std::function<void()> callback)
 {
     auto alive = std::make_shared<bool>(true);
-    QTimer::singleShot(scaled(delay), QCoreApplication::instance(), [alive, callback = std::move(callback)] {
+    QTimer::singleShot(scaled(delay), m_context.get(), [alive, callback = std::move(callback)] {
         if (!*alive)
             return;
         *alive = false;
@@ -60,7 +60,7 @@ TimerHandle QtTimerService::singleShot(Millis delay, std::function<void()> callb
 TimerHandle QtTimerService::periodic(Millis interval, std::function<void()> callback)
 {
     auto alive = std::make_shared<bool>(true);
-    auto *timer = new QTimer(QCoreApplication::instance());
+    auto *timer = new QTimer(m_context.get());
     timer->setInterval(std::max(1, scaled(interval)));
     QObject::connect(timer, &QTimer::timeout, timer, [alive, timer, callback = std::move(callback)] {
         if (!*alive) {

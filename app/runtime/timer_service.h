@@ -59,7 +59,8 @@ public:
     static TimerService *install(TimerService *service);
 };
 
-// Qt timers. `scale` multiplies every delay (0.01 turns 3 s into 30 ms).
+// Qt timers. `scale` multiplies every delay (0.01 turns 3 s into 30 ms). The timers belong to
+// the service: destroying it stops every timer it started.
 class QtTimerService final : public TimerService {
 public:
     explicit QtTimerService(double scale = scaleFromEnvironment());
@@ -73,4 +74,5 @@ public:
 private:
     int scaled(Millis delay) const;
     double m_scale;
+    std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
 };

@@ -5,7 +5,7 @@
 
 QCoro::Task<std::optional<QString>> QtFileSelector::saveFile(QString title, QString initialName)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog(m_window, title);
+    QPointer<QFileDialog> dialog = new QFileDialog(m_view ? m_view->window() : nullptr, title);
     dialog->setObjectName(QStringLiteral("saveFileDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

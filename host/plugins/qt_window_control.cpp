@@ -6,12 +6,13 @@
 
 #include <cmath>
 
-QtWindowControl::QtWindowControl(QWidget *window) : m_window(window)
+QtWindowControl::QtWindowControl(QWidget *view) : m_view(view)
 {
-    if (m_window)
-        m_window->installEventFilter(this);
+    if (m_view)
+        m_view->installEventFilter(this); // to follow the view into its window
+    window();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (m_window && m_window->isMinimized())
+        if (window() && window()->isMinimized())
             return; // a minimised window reports hidden, whatever has the focus
         switch (state) {
         case Qt::ApplicationActive: reportLifecycle(Lifecycle::Resumed); break;
@@ -20,6 +21,19 @@ QtWindowControl::QtWindowControl(QWidget *window) : m_window(window)
         case Qt::ApplicationSuspended: reportLifecycle(Lifecycle::Paused); break;
         }
     });
+}
+
+QWidget *QtWindowControl::window()
+{
+    QWidget *current = m_view ? m_view->window() : nullptr;
+    if (current != m_watched) {
+        if (m_watched && m_watched != m_view)
+            m_watched->removeEventFilter(this);
+        m_watched = current;
+        if (current && current != m_view)
+            current->installEventFilter(this);
+    }
+    return current;
 }
 
 void QtWindowControl::reportLifecycle(Lifecycle state)
@@ -34,27 +48,27 @@ void QtWindowControl::reportLifecycle(Lifecycle state)
 QCoro::Task<> QtWindowControl::waitUntilReadyToShow()
 {
     // The host creates the native window before the module starts.
-    if (m_window)
-        m_window->winId();
+    if (window())
+        window()->winId();
     co_return;
 }
 
 void QtWindowControl::setFlags(Qt::WindowFlags flags)
 {
-    if (!m_window || m_window->windowFlags() == flags)
+    if (!window() || window()->windowFlags() == flags)
         return;
-    const bool visible = m_window->isVisible();
-    m_window->setWindowFlags(flags); // hides the window
+    const bool visible = window()->isVisible();
+    window()->setWindowFlags(flags); // hides the window
     if (visible)
-        m_window->show();
+        window()->show();
 }
 
 QCoro::Task<> QtWindowControl::setTitleBarStyle(TitleBarStyle style, bool windowButtonsVisible)
 {
-    if (!m_window)
+    if (!window())
         co_return;
     // Keep the window type (Qt::Tool keeps the window off the task bar).
-    Qt::WindowFlags flags = m_window->windowFlags() & Qt::WindowType_Mask;
+    Qt::WindowFlags flags = window()->windowFlags() & Qt::WindowType_Mask;
     if (style == TitleBarStyle::Hidden)
         flags |= Qt::FramelessWindowHint;
     else if (windowButtonsVisible)
@@ -64,86 +78,86 @@ QCoro::Task<> QtWindowControl::setTitleBarStyle(TitleBarStyle style, bool window
     setFlags(flags);
 }
 
-QCoro::Task<bool> QtWindowControl::isFullScreen() { co_return m_window && m_window->isFullScreen(); }
+QCoro::Task<bool> QtWindowControl::isFullScreen() { co_return window() && window()->isFullScreen(); }
 
 QCoro::Task<> QtWindowControl::setFullScreen(bool fullScreen)
 {
-    if (m_window)
-        m_window->setWindowState(fullScreen ? (m_window->windowState() | Qt::WindowFullScreen)
-                                            : (m_window->windowState() & ~Qt::WindowFullScreen));
+    if (window())
+        window()->setWindowState(fullScreen ? (window()->windowState() | Qt::WindowFullScreen)
+                                            : (window()->windowState() & ~Qt::WindowFullScreen));
     co_return;
 }
 
-QCoro::Task<bool> QtWindowControl::isMaximized() { co_return m_window && m_window->isMaximized(); }
+QCoro::Task<bool> QtWindowControl::isMaximized() { co_return window() && window()->isMaximized(); }
 
 QCoro::Task<> QtWindowControl::unmaximize()
 {
-    if (m_window)
-        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMaximized);
+    if (window())
+        window()->setWindowState(window()->windowState() & ~Qt::WindowMaximized);
     co_return;
 }
 
-QCoro::Task<bool> QtWindowControl::isMinimized() { co_return m_window && m_window->isMinimized(); }
+QCoro::Task<bool> QtWindowControl::isMinimized() { co_return window() && window()->isMinimized(); }
 
 QCoro::Task<> QtWindowControl::restore()
 {
-    if (m_window)
-        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    if (window())
+        window()->setWindowState(window()->windowState() & ~Qt::WindowMinimized);
     co_return;
 }
 
-QCoro::Task<QSizeF> QtWindowControl::size() { co_return m_window ? QSizeF(m_window->size()) : QSizeF(); }
+QCoro::Task<QSizeF> QtWindowControl::size() { co_return window() ? QSizeF(window()->size()) : QSizeF(); }
 
 QCoro::Task<> QtWindowControl::setSize(QSizeF size)
 {
-    if (m_window)
-        m_window->resize(size.toSize());
+    if (window())
+        window()->resize(size.toSize());
     co_return;
 }
 
 QCoro::Task<> QtWindowControl::setPosition(QPointF topLeft)
 {
-    if (m_window)
-        m_window->move(topLeft.toPoint());
+    if (window())
+        window()->move(topLeft.toPoint());
     co_return;
 }
 
 QCoro::Task<> QtWindowControl::setMinimumSize(QSizeF size)
 {
-    if (m_window)
-        m_window->setMinimumSize(size.toSize());
+    if (window())
+        window()->setMinimumSize(size.toSize());
     co_return;
 }
 
 QCoro::Task<> QtWindowControl::setMaximumSize(QSizeF size)
 {
-    if (m_window)
-        m_window->setMaximumSize(size.toSize());
+    if (window())
+        window()->setMaximumSize(size.toSize());
     co_return;
 }
 
 QCoro::Task<> QtWindowControl::setBackgroundColor(quint32 argb)
 {
-    if (!m_window)
+    if (!window())
         co_return;
-    QPalette palette = m_window->palette();
+    QPalette palette = window()->palette();
     palette.setColor(QPalette::Window, QColor::fromRgba(argb));
-    m_window->setPalette(palette);
-    m_window->setAutoFillBackground(qAlpha(argb) != 0);
+    window()->setPalette(palette);
+    window()->setAutoFillBackground(qAlpha(argb) != 0);
     co_return;
 }
 
 QCoro::Task<> QtWindowControl::setSkipTaskbar(bool skip)
 {
-    if (m_window)
-        setFlags((m_window->windowFlags() & ~Qt::WindowType_Mask) | (skip ? Qt::Tool : Qt::Window));
+    if (window())
+        setFlags((window()->windowFlags() & ~Qt::WindowType_Mask) | (skip ? Qt::Tool : Qt::Window));
     co_return;
 }
 
 QCoro::Task<> QtWindowControl::setTitle(QString title)
 {
-    if (m_window)
-        m_window->setWindowTitle(title);
+    if (window())
+        window()->setWindowTitle(title);
     co_return;
 }
 
@@ -157,50 +171,52 @@ QCoro::Task<> QtWindowControl::setAspectRatio(double ratio)
 
 void QtWindowControl::keepAspectRatio()
 {
-    if (!m_window || m_aspectRatio <= 0 || m_adjusting)
+    if (!window() || m_aspectRatio <= 0 || m_adjusting)
         return;
-    const QSize min = m_window->minimumSize();
-    const QSize max = m_window->maximumSize();
-    const int width = m_window->width();
+    const QSize min = window()->minimumSize();
+    const QSize max = window()->maximumSize();
+    const int width = window()->width();
     const int height = std::clamp(int(std::lround(width / m_aspectRatio)), min.height(), max.height());
     const int fittedWidth = std::clamp(int(std::lround(height * m_aspectRatio)), min.width(), max.width());
-    if (QSize(fittedWidth, height) == m_window->size())
+    if (QSize(fittedWidth, height) == window()->size())
         return;
     m_adjusting = true;
-    m_window->resize(fittedWidth, height);
+    window()->resize(fittedWidth, height);
     m_adjusting = false;
 }
 
 QCoro::Task<> QtWindowControl::show()
 {
-    if (m_window)
-        m_window->show();
+    if (window())
+        window()->show();
     co_return;
 }
 
 QCoro::Task<> QtWindowControl::focus()
 {
-    if (m_window) {
-        m_window->raise();
-        m_window->activateWindow();
+    if (window()) {
+        window()->raise();
+        window()->activateWindow();
     }
     co_return;
 }
 
 void QtWindowControl::close()
 {
-    if (m_window)
-        m_window->close();
+    if (window())
+        window()->close();
 }
 
 bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window) {
+    if (watched == m_view && event->type() == QEvent::ParentChange)
+        window();
+    if (watched == m_watched) {
         if (event->type() == QEvent::Resize && event->spontaneous())
             keepAspectRatio();
         else if (event->type() == QEvent::WindowStateChange)
-            reportLifecycle(m_window->isMinimized() ? Lifecycle::Hidden
-                            : m_window->isActiveWindow() ? Lifecycle::Resumed : Lifecycle::Inactive);
+            reportLifecycle(window()->isMinimized() ? Lifecycle::Hidden
+                            : window()->isActiveWindow() ? Lifecycle::Resumed : Lifecycle::Inactive);
     }
     return WindowControl::eventFilter(watched, event);
 }

@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
-// Window control over a Qt top-level widget: the host's main window.
+// Window control over the top-level window of a widget (the engine's view inside the host's
+// main window). The window is looked up at each call: the view is registered before the host
+// places it in its window.
 class QtWindowControl final : public WindowControl {
     Q_OBJECT
 public:
-    explicit QtWindowControl(QWidget *window);
+    explicit QtWindowControl(QWidget *view);
 
     QCoro::Task<> waitUntilReadyToShow() override;
     QCoro::Task<> setTitleBarStyle(TitleBarStyle style, bool windowButtonsVisible) override;
@@ -38,11 +40,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *window();
     void setFlags(Qt::WindowFlags flags);
     void keepAspectRatio();
     void reportLifecycle(Lifecycle state);
 
-    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_view;
+    QPointer<QWidget> m_watched;
     double m_aspectRatio = 0;
     bool m_adjusting = false;
     bool m_hasLifecycle = false;

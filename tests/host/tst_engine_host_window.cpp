@@ -1,7 +1,12 @@
 #include "engine_host_window.h"
 #include "host_entry.h"
 #include "plugin_registration.h"
+#include "platform/connectivity.h"
+#include "platform/display_info.h"
+#include "platform/file_selector.h"
 #include "platform/plugin_registry.h"
+#include "platform/url_opener.h"
+#include "platform/window_control.h"
 #include "test_module/module_probe.h"
 
 #include <QDir>
@@ -63,7 +68,19 @@ private Q_SLOTS:
         EngineHostWindow window(testProject());
         QVERIFY(window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
         QTRY_VERIFY(probe());
-        QCOMPARE(probe()->pluginsAtEntry, nativePluginOrder());
+        const QStringList expected{"network_connectivity", "file_selector", "cloud_auth", "cloud_app", "cloud_storage",
+                                   "localisation", "display_info", "sharing", "url_opener", "window_control"};
+        QCOMPARE(probe()->pluginsAtEntry, expected);
+        QCOMPARE(nativePluginOrder(), expected);
+        auto &registry = PluginRegistry::instance();
+        QVERIFY(registry.get<NetworkConnectivity>(QString::fromLatin1(kNetworkConnectivityPlugin)));
+        QVERIFY(registry.get<FileSelector>(FileSelector::pluginName));
+        QVERIFY(registry.get<DisplayInfo>(DisplayInfo::pluginName));
+        QVERIFY(registry.get<UrlOpener>(UrlOpener::pluginName));
+        auto control = registry.get<WindowControl>(WindowControl::pluginName);
+        QVERIFY(control);
+        QCoro::waitFor(control->setTitle(QStringLiteral("Tessavane")));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tessavane")); // controls the host's main window
     }
 
     void argumentsReachTheModuleAsUtf8_data()

@@ -96,6 +96,24 @@ private Q_SLOTS:
         QTRY_VERIFY(spy.last().at(0).value<WindowControl::Lifecycle>() != WindowControl::Lifecycle::Hidden);
     }
 
+    // The host registers the plug-ins before it places the view in its main window.
+    void followsTheViewIntoItsWindow()
+    {
+        auto *view = new QWidget;
+        QtWindowControl control(view);
+        QWidget window;
+        view->setParent(&window);
+        await(control.setTitle(QStringLiteral("Tessavane")));
+        await(control.setSize(QSizeF(900, 700)));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tessavane"));
+        QCOMPARE(window.size(), QSize(900, 700));
+        window.show();
+        QSignalSpy spy(&control, &WindowControl::lifecycleChanged);
+        window.showMinimized();
+        QTRY_VERIFY(!spy.isEmpty());
+        QCOMPARE(spy.last().at(0).value<WindowControl::Lifecycle>(), WindowControl::Lifecycle::Hidden);
+    }
+
     void closeClosesTheWindow()
     {
         QWidget window;

@@ -1,0 +1,236 @@
+// The link, the queue and the sender against the real simulator over TCP, with every duration
+// scaled down 50 times (3 s -> 60 ms, 60 s -> 1.2 s).
+#include "controllers/connectivity_controller.h"
+#include "controllers/socket_controller.h"
+#include "link/queued_message_store.h"
+#include "runtime/controller_registry.h"
+#include "runtime/spawn.h"
+#include "runtime/timer_service.h"
+#include "server_manager.h"
+#include "service/preference_keys.h"
+#include "service/preference_store.h"
+#include "socket_managers.h"
+#include "support/callserver_sim_process.h"
+#include "support/log_capture.h"
+#include "support/temp_data_dir.h"
+
+#include <QtTest>
+
+namespace {
+constexpr double kScale = 0.02;
+constexpr int kWaitMs = 20000;
+
+QString nameField(const QString &name)
+{
+    return name.leftJustified(21, QLatin1Char(' '), true);
+}
+
+// The desk's records of one check-in, a name, a check-out and a wake-up set and cancel.
+QStringList deskRecords()
+{
+    return {
+        QStringLiteral("CHK0   101"),
+        QStringLiteral("NAM1 ") + nameField(QStringLiteral("Anna Lind")) + QStringLiteral("101"),
+        QStringLiteral("CHK0   102"),
+        QStringLiteral("NAM1 ") + nameField(QString::fromUtf8("Zoë Ångström-Øvergaard")) + QStringLiteral("102"),
+        QStringLiteral("WKP0630205"),
+        QStringLiteral("CHK1 101"),
+        QStringLiteral("WKP    205"),
+        QStringLiteral("CHK1 102"),
+    };
+}
+
+// Consecutive repeats folded into one: what the call server saw, minus re-sends.
+QStringList collapse(const QStringList &records)
+{
+    QStringList out;
+    for (const auto &record : records)
+        if (out.isEmpty() || out.last() != record)
+            out << record;
+    return out;
+}
+
+// The desk side of one case: a fresh link on scaled Qt timers, the local database in a
+// temporary data folder, and the current call-server address of the case.
+struct Desk {
+    LogCapture log;
+    QtTimerService timers{kScale};
+    TimerService *previousTimers = TimerService::install(&timers);
+    QString tenant;
+    ConnectivityController *watcher = nullptr;
+
+    explicit Desk(const QString &caseName, quint16 port) : tenant(QStringLiteral("127.0.0.1#") + caseName)
+    {
+        ControllerRegistry::instance().reset();
+        SocketManager::resetInstance();
+        QueuedMessageStore::install(nullptr);
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, tenant);
+        ServerManager::instance().host = QStringLiteral("127.0.0.1");
+        ServerManager::instance().port = port;
+        watcher = putController(std::make_unique<ConnectivityController>(), true);
+    }
+    ~Desk()
+    {
+        // The timers go with their service, so no flow of this case runs into the next one.
+        TimerService::install(previousTimers);
+        ControllerRegistry::instance().reset();
+        SocketManager::resetInstance();
+    }
+    bool isUp() const { return watcher->connectionEstablished.value(); }
+
+    void start() { spawn(SocketManager::instance().start()); }
+
+    // Sends the records in order, each after the one before is stored.
+    bool sendAll(const QStringList &records)
+    {
+        bool done = false;
+        auto run = [](QStringList texts, bool *flag) -> QCoro::Task<> {
+            SocketController sender;
+            for (const auto &text : texts)
+                co_await sender.sendMessage(text);
+            *flag = true;
+        };
+        spawn(run(records, &done));
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < kWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done;
+    }
+
+    int waiting()
+    {
+        auto task = QueuedMessageStore::instance().getUnsyncMsgs(tenant);
+        return int(QCoro::waitFor(task).size());
+    }
+};
+} // namespace
+
+class TstLinkE2e : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recordsReachCallServerFramedAndInOrder();
+    void noRecordLost_data();
+    void noRecordLost();
+    void callServerRestarted();
+    void deskKilledBetweenStoringAndSending();
+
+private:
+    std::unique_ptr<TempDataDir> m_data;
+};
+
+void TstLinkE2e::initTestCase()
+{
+    m_data = std::make_unique<TempDataDir>();
+    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/callserver-sim")));
+}
+
+void TstLinkE2e::recordsReachCallServerFramedAndInOrder()
+{
+    CallServerSimProcess sim;
+    QVERIFY(sim.start());
+    Desk desk(QStringLiteral("plain"), sim.port());
+    desk.start();
+    QTRY_VERIFY_WITH_TIMEOUT(desk.isUp(), kWaitMs);
+    QVERIFY(desk.sendAll(deskRecords()));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.records(), deskRecords(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(desk.waiting(), 0, kWaitMs);
+    // Handshake first: ENQ, then the keep-alive, then the records.
+    QCOMPARE(sim.lines().at(1).event, QStringLiteral("CONNECTED"));
+    QCOMPARE(sim.lines().at(2).event, QStringLiteral("ENQ"));
+    QCOMPARE(sim.lines().at(3).payload, QStringLiteral("AREYUTHERE"));
+    QCOMPARE(sim.count(QStringLiteral("CONNECTED")), 1);
+    // Once the queue is empty the keep-alive goes on (every 1.2 s at this scale).
+    const int keepAlives = sim.count(QStringLiteral("RECORD")) - int(sim.records().size());
+    QTRY_VERIFY_WITH_TIMEOUT(sim.count(QStringLiteral("RECORD")) - sim.records().size() > keepAlives, kWaitMs);
+}
+
+void TstLinkE2e::noRecordLost_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("every second ACK dropped") << QStringList{QStringLiteral("--drop-ack-every"), QStringLiteral("2")};
+    QTest::newRow("first three ACKs dropped") << QStringList{QStringLiteral("--drop-first-acks"), QStringLiteral("3")};
+    QTest::newRow("ACKs later than the six polls") << QStringList{QStringLiteral("--ack-delay"), QStringLiteral("180")};
+    QTest::newRow("connection closed mid-queue") << QStringList{QStringLiteral("--close-after"), QStringLiteral("3")};
+    QTest::newRow("garbage and status bursts")
+        << QStringList{QStringLiteral("--garbage-every"), QStringLiteral("97"), QStringLiteral("--sts-burst"),
+                       QStringLiteral("2"), QStringLiteral("--sts-every"), QStringLiteral("131")};
+}
+
+void TstLinkE2e::noRecordLost()
+{
+    QFETCH(QStringList, options);
+    CallServerSimProcess sim;
+    QVERIFY(sim.start(options));
+    Desk desk(QString::fromLatin1(QTest::currentDataTag()), sim.port());
+    desk.start();
+    QTRY_VERIFY_WITH_TIMEOUT(desk.isUp(), kWaitMs);
+    QVERIFY(desk.sendAll(deskRecords()));
+    QTRY_COMPARE_WITH_TIMEOUT(desk.waiting(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(collapse(sim.records()), deskRecords(), kWaitMs);
+    const int duplicates = int(sim.records().size() - deskRecords().size());
+    const int lostAcks = sim.count(QStringLiteral("ACK-DROPPED")) + sim.count(QStringLiteral("CLOSING"));
+    if (options.contains(QStringLiteral("--drop-ack-every")) || options.contains(QStringLiteral("--drop-first-acks")))
+        QCOMPARE(duplicates, lostAcks); // each lost ACK costs exactly one re-send
+    if (options.contains(QStringLiteral("--close-after")))
+        QVERIFY(duplicates <= lostAcks);
+    qInfo("%s: %d records, %d re-sent", QTest::currentDataTag(), int(deskRecords().size()), duplicates);
+}
+
+void TstLinkE2e::callServerRestarted()
+{
+    auto sim = std::make_unique<CallServerSimProcess>();
+    QVERIFY(sim->start());
+    const quint16 port = sim->port();
+    Desk desk(QStringLiteral("restart"), port);
+    desk.start();
+    QTRY_VERIFY_WITH_TIMEOUT(desk.isUp(), kWaitMs);
+    QVERIFY(desk.sendAll(deskRecords()));
+    QTRY_VERIFY_WITH_TIMEOUT(sim->records().size() >= 3, kWaitMs);
+    sim->kill();
+    QStringList seen = sim->records();
+    QTRY_VERIFY_WITH_TIMEOUT(!desk.isUp(), kWaitMs);
+    sim = std::make_unique<CallServerSimProcess>();
+    QVERIFY(sim->start({}, port));
+    QTRY_COMPARE_WITH_TIMEOUT(desk.waiting(), 0, kWaitMs);
+    seen += sim->records();
+    QCOMPARE(collapse(seen), deskRecords());
+    QVERIFY(desk.isUp());
+}
+
+void TstLinkE2e::deskKilledBetweenStoringAndSending()
+{
+    CallServerSimProcess sim;
+    QVERIFY(sim.start());
+    const QString tenant = QStringLiteral("127.0.0.1#killed");
+    const QString record = QStringLiteral("CHK0   404");
+    QProcess desk;
+    desk.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-desk"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CORVANE_TIME_SCALE"), QStringLiteral("0.05")); // 8 s before a write -> 400 ms
+    desk.setProcessEnvironment(env);
+    desk.setArguments({QStringLiteral("--port"), QString::number(sim.port()), QStringLiteral("--tenant"), tenant,
+                       QStringLiteral("--send"), record});
+    desk.start();
+    QVERIFY(desk.waitForStarted(5000));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += desk.readAllStandardOutput()).contains("STORED " + record.toUtf8()), kWaitMs);
+    ::kill(pid_t(desk.processId()), SIGKILL);
+    QVERIFY(desk.waitForFinished(5000));
+    QVERIFY2(!sim.records().contains(record), "the record left before the desk was killed");
+
+    // The next start's queue finds the record in the table and sends it.
+    QProcess next;
+    next.setProgram(desk.program());
+    next.setProcessEnvironment(env);
+    next.setArguments({QStringLiteral("--port"), QString::number(sim.port()), QStringLiteral("--tenant"), tenant});
+    next.start();
+    QVERIFY(next.waitForFinished(kWaitMs));
+    QCOMPARE(next.exitCode(), 0);
+    QVERIFY(next.readAllStandardOutput().contains("SYNCED"));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.records(), QStringList{record}, kWaitMs);
+}
+
+QTEST_GUILESS_MAIN(TstLinkE2e)
+#include "tst_link_e2e.moc"
