@@ -1,6 +1,13 @@
 #include "main.h"
 
+#include "controllers/connectivity_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/profile_controllers/profile_controller.h"
+#include "controllers/socket_controller.h"
 #include "initialization_helper.h"
+#include "service/database_helper.h"
+#include "utils/controller_registrations.h"
+#include "utils/utils.h"
 #include "logger.h"
 #include "logger_manager.h"
 #include "platform/display_info.h"
@@ -89,13 +96,17 @@ QCoro::Task<> body(QPointer<QWidget> view)
 
 QCoro::Task<> _initializeApp()
 {
-    // Controller registrations pending: the start-up controllers join the build with the
-    // controllers' own change.
-
-    // Language pending: applied by the language controller once it is part of the build.
-
-    // Local database pending: opened through the foundation's database helper once it is part
-    // of the build.
+    // Rows 1 to 6, then the rest; each starts at once and its loads run alongside the steps below.
+    registerStartupControllers();
+    AppUtils::putAllControllers();
+    // The watcher, the record sender and the profile are not in the registration table yet;
+    // registering them here keeps whichever instance comes first.
+    putController(std::make_unique<ConnectivityController>(), true);
+    putController(std::make_unique<SocketController>(), true);
+    putController(std::make_unique<ProfileController>(), true);
+    // Language pending: getLocalLang joins the build with the language controller's loads; until
+    // then the desk starts in the controller's initial language.
+    co_await DatabaseHelper().database();
 
     auto window = PluginRegistry::instance().require<WindowControl>(QLatin1String(WindowControl::pluginName));
     auto displays = PluginRegistry::instance().get<DisplayInfo>(QLatin1String(DisplayInfo::pluginName));

@@ -2,6 +2,7 @@
 
 #include "app_localiazation/app_translation.h"
 #include "controllers/connectivity_controller.h"
+#include "controllers/language_controller.h"
 #include "runtime/controller_registry.h"
 #include "socket_managers.h"
 #include "designsystem/app_theme.h"
@@ -49,9 +50,18 @@ MyApp::~MyApp()
 void MyApp::applyLocale()
 {
     Translations::instance().setFallbackLocale(UiLocale{QStringLiteral("en"), QStringLiteral("US")});
-    // Language pending: the language controller joins the build with its own change; until
-    // then the desk starts in English.
-    Translations::instance().setLocale(UiLocale::fromCode(QStringLiteral("en_US")));
+    auto &registry = ControllerRegistry::instance();
+    if (!registry.isRegistered<LanguageController>()) {
+        Translations::instance().setLocale(UiLocale::fromCode(QStringLiteral("en_US")));
+        return;
+    }
+    auto *languages = registry.find<LanguageController>();
+    // The start locale: the current language split into language and country.
+    Translations::instance().setLocale(UiLocale::fromCode(languages->languages.value(LanguageController::validIndex(languages->languageIndex.value())).code));
+    // From then on the code that getLocalLang makes active (the code itself as the language).
+    connect(languages, &LanguageController::localeChanged, this, [](const QString &code) {
+        Translations::instance().setLocale(UiLocale{code, QString()});
+    });
 }
 
 QCoro::Task<> MyApp::didChangeAppLifecycleState(WindowControl::Lifecycle state)

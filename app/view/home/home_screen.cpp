@@ -1,33 +1,33 @@
 #include "view/home/home_screen.h"
 
+#include "controllers/side_menu_controller.h"
+#include "runtime/controller_registry.h"
 #include "view/app_routes.h"
 #include "view/home/navigation_rail.h"
 
 #include <QHBoxLayout>
 
-// Until the side-menu controller is part of the build, the page index lives here for the whole
-// run, with the same observable behaviour.
 namespace {
-Observable<int> &pendingPageIndex()
+SideMenuController *sideMenu()
 {
-    static Observable<int> index{0};
-    return index;
+    // Registering again keeps the start-up instance (and gives it back).
+    return putController(std::make_unique<SideMenuController>(), true);
 }
 } // namespace
 
 ObservableBase *homePageIndexSignal()
 {
-    return &pendingPageIndex();
+    return &sideMenu()->selectedPageIndex;
 }
 
 int homePageIndex()
 {
-    return pendingPageIndex().value();
+    return sideMenu()->selectedIndex();
 }
 
 void setHomePageIndex(int index)
 {
-    pendingPageIndex().set(index);
+    sideMenu()->setselectedPageIndex(index);
 }
 
 HomeScreen::HomeScreen(QWidget *parent) : Screen(parent)

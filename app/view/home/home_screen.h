@@ -31,7 +31,7 @@ private:
     int m_shownIndex = -1;
 };
 
-// The page index the rail follows and sets.
+// The page index the rail follows and sets: the registered side-menu controller's.
 ObservableBase *homePageIndexSignal();
 int homePageIndex();
 void setHomePageIndex(int index);
