@@ -122,6 +122,10 @@ QCoro::Task<> SocketManager::_connectWithRetries()
                 Logger::info(QStringLiteral("Attempting to connect to %1..%2.").arg(host).arg(port));
                 if (port <= 0 || port > 65535)
                     throw AppError(QStringLiteral("Invalid port %1").arg(port));
+                // A socket left by a failed connection is released first, so the new
+                // connection starts with a fresh handshake and a queue loaded from the table.
+                if (m_socket)
+                    co_await close();
                 const quint64 epoch = m_closeEpoch;
                 std::unique_ptr<Transport> transport = transportFactory()();
                 co_await transport->connectTo(host, quint16(port));
@@ -131,8 +135,6 @@ QCoro::Task<> SocketManager::_connectWithRetries()
                     Logger::info(QStringLiteral("Link closed during the connection attempt; dropping it."));
                     co_return;
                 }
-                if (m_socket)
-                    _detach(m_socket.get());
                 m_socket = std::move(transport);
                 ++m_socketGeneration;
                 Logger::info(QStringLiteral("Connected..."));

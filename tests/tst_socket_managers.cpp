@@ -23,6 +23,7 @@ private slots:
     void keepAliveStartsOnce();
     void secondStartDoesNotReplaceSocket();
     void socketErrorReconnects();
+    void startDuringErrorPauseReplacesFailedSocketCleanly();
 };
 
 void TstSocketManagers::framingAndPrintableText()
@@ -262,6 +263,29 @@ void TstSocketManagers::socketErrorReconnects()
     QCOMPARE(f.server.connections, 2);
     f.clock.advance(6s);
     QVERIFY(f.isUp());
+}
+
+void TstSocketManagers::startDuringErrorPauseReplacesFailedSocketCleanly()
+{
+    LinkFixture f;
+    f.store->rows << MemoryQueuedMessageStore::Row{1, QStringLiteral("CHK0   101"), 0, QStringLiteral("10.0.0.5")};
+    f.server.ackRecords = false;
+    f.connect();
+    f.clock.advance(10s); // the record is written and waits for its ACK
+    f.server.failConnection();
+    f.clock.advance(1s);
+    // The network watcher starts the link while the error handler still waits.
+    f.server.ackRecords = true;
+    spawn(f.link().start());
+    f.clock.advance(1ms);
+    QCOMPARE(f.server.connections, 2);
+    QVERIFY(f.server.all.first()->closedByClient);
+    QVERIFY(!f.server.all.at(1)->destroyed);
+    f.clock.advance(30s);
+    QVERIFY(!f.server.all.at(1)->destroyed); // the error handler leaves the new socket alone
+    QCOMPARE(f.server.connections, 2);
+    QVERIFY(f.isUp());
+    QVERIFY(f.store->unsynced().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstSocketManagers)

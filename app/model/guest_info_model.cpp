@@ -31,22 +31,27 @@ QVariantMap GuestInfoModel::toJson() const
 
 GuestInfoModel GuestInfoModel::fromJson(const QVariantMap &map)
 {
+    return fromFields(MapSource(map));
+}
+
+GuestInfoModel GuestInfoModel::fromFields(const FieldSource &source)
+{
     GuestInfoModel m;
-    m.id = requireText(map, QStringLiteral("id"), kRecord);
-    m.isActive = requireInteger(map, QStringLiteral("isActive"), kRecord);
-    m.guestName = requireText(map, QStringLiteral("guestName"), kRecord);
-    m.roomNumber = requireText(map, QStringLiteral("roomNumber"), kRecord);
-    m.code = requireText(map, QStringLiteral("code"), kRecord);
-    m.phoneNumber = requireText(map, QStringLiteral("phoneNumber"), kRecord);
-    m.email = requireText(map, QStringLiteral("email"), kRecord);
-    m.checkInDate = requireText(map, QStringLiteral("checkInDate"), kRecord);
-    m.checkOutDate = requireText(map, QStringLiteral("checkOutDate"), kRecord);
-    m.time = optionalText(map, QStringLiteral("time"), kRecord);
-    m.numberOfGuests = requireText(map, QStringLiteral("numberOfGuests"), kRecord);
-    m.ipAddress = textOrEmpty(map, QStringLiteral("ipAddress"), kRecord);
-    m.checkInTime = textOrEmpty(map, QStringLiteral("checkInTime"), kRecord);
-    m.sync = optionalInteger(map, QStringLiteral("sync"), kRecord);
-    m.countryCode = optionalText(map, QStringLiteral("countryCode"), kRecord).value_or(QStringLiteral("+1"));
+    m.id = requireText(source, QStringLiteral("id"), kRecord);
+    m.isActive = requireInteger(source, QStringLiteral("isActive"), kRecord);
+    m.guestName = requireText(source, QStringLiteral("guestName"), kRecord);
+    m.roomNumber = requireText(source, QStringLiteral("roomNumber"), kRecord);
+    m.code = requireText(source, QStringLiteral("code"), kRecord);
+    m.phoneNumber = requireText(source, QStringLiteral("phoneNumber"), kRecord);
+    m.email = requireText(source, QStringLiteral("email"), kRecord);
+    m.checkInDate = requireText(source, QStringLiteral("checkInDate"), kRecord);
+    m.checkOutDate = requireText(source, QStringLiteral("checkOutDate"), kRecord);
+    m.time = optionalText(source, QStringLiteral("time"), kRecord);
+    m.numberOfGuests = requireText(source, QStringLiteral("numberOfGuests"), kRecord);
+    m.ipAddress = textOrEmpty(source, QStringLiteral("ipAddress"), kRecord);
+    m.checkInTime = textOrEmpty(source, QStringLiteral("checkInTime"), kRecord);
+    m.sync = optionalInteger(source, QStringLiteral("sync"), kRecord);
+    m.countryCode = optionalText(source, QStringLiteral("countryCode"), kRecord).value_or(QStringLiteral("+1"));
     return m;
 }
 

@@ -8,9 +8,9 @@ using namespace MapFields;
 namespace {
 constexpr const char *kRecord = "InvoiceInfoModel";
 
-std::optional<double> optionalNumber(const QVariantMap &map, const QString &key)
+std::optional<double> optionalNumber(const FieldSource &source, const QString &key)
 {
-    const QVariant value = map.value(key);
+    const QVariant value = source.field(key).value_or(QVariant());
     if (isAbsent(value))
         return std::nullopt;
     if (isText(value)) {
@@ -27,9 +27,9 @@ std::optional<double> optionalNumber(const QVariantMap &map, const QString &key)
                         .arg(QLatin1String(kRecord), key, QLatin1String(value.metaType().name())));
 }
 
-double requireNumber(const QVariantMap &map, const QString &key)
+double requireNumber(const FieldSource &source, const QString &key)
 {
-    const auto number = optionalNumber(map, key);
+    const auto number = optionalNumber(source, key);
     if (!number)
         throw TypeError(QStringLiteral("%1: key \"%2\" has no value, a number text expected").arg(QLatin1String(kRecord), key));
     return *number;
@@ -55,18 +55,23 @@ QVariantMap InvoiceInfoModel::toJson() const
 
 InvoiceInfoModel InvoiceInfoModel::fromJson(const QVariantMap &map)
 {
+    return fromFields(MapSource(map));
+}
+
+InvoiceInfoModel InvoiceInfoModel::fromFields(const FieldSource &source)
+{
     InvoiceInfoModel m;
-    m.hotelName = requireText(map, QStringLiteral("hotelName"), kRecord);
-    m.hotelEmail = requireText(map, QStringLiteral("hotelEmail"), kRecord);
-    m.hotelPhone = requireText(map, QStringLiteral("hotelPhone"), kRecord);
-    m.hotelAddress = requireText(map, QStringLiteral("hotelAddress"), kRecord);
-    m.hotelRoomType = requireText(map, QStringLiteral("hotelRoomType"), kRecord);
-    m.hotelPrice = requireNumber(map, QStringLiteral("hotelPrice"));
-    m.hotelSalesTax = requireNumber(map, QStringLiteral("hotelSalesTax"));
-    m.hotelOccupancyTax = requireNumber(map, QStringLiteral("hotelOccupancyTax"));
-    m.ipAddress = requireText(map, QStringLiteral("ipAddress"), kRecord);
-    m.totalTax = optionalNumber(map, QStringLiteral("totalTax"));
-    m.countryCode = optionalText(map, QStringLiteral("countryCode"), kRecord);
+    m.hotelName = requireText(source, QStringLiteral("hotelName"), kRecord);
+    m.hotelEmail = requireText(source, QStringLiteral("hotelEmail"), kRecord);
+    m.hotelPhone = requireText(source, QStringLiteral("hotelPhone"), kRecord);
+    m.hotelAddress = requireText(source, QStringLiteral("hotelAddress"), kRecord);
+    m.hotelRoomType = requireText(source, QStringLiteral("hotelRoomType"), kRecord);
+    m.hotelPrice = requireNumber(source, QStringLiteral("hotelPrice"));
+    m.hotelSalesTax = requireNumber(source, QStringLiteral("hotelSalesTax"));
+    m.hotelOccupancyTax = requireNumber(source, QStringLiteral("hotelOccupancyTax"));
+    m.ipAddress = requireText(source, QStringLiteral("ipAddress"), kRecord);
+    m.totalTax = optionalNumber(source, QStringLiteral("totalTax"));
+    m.countryCode = optionalText(source, QStringLiteral("countryCode"), kRecord);
     return m;
 }
 

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace MapFields {
+class FieldSource;
+}
+
 // The invoice settings of one call server; one row of `invoice_info` per address.
 class InvoiceInfoModel {
 public:
@@ -26,5 +30,10 @@ public:
     // The numbers are read from their decimal texts (the table keeps them as text);
     // a text that is not a number throws FormatError, a wrong kind TypeError.
     static InvoiceInfoModel fromJson(const QVariantMap &map);
+    // The same reading from any field source (a row of the local store read in place).
+    static InvoiceInfoModel fromFields(const MapFields::FieldSource &source);
     static const QStringList &keys();
 };
+
+// Fields are plain values, so lists may move records bytewise when they grow.
+Q_DECLARE_TYPEINFO(InvoiceInfoModel, Q_RELOCATABLE_TYPE);

@@ -59,49 +59,49 @@ bool isAbsent(const QVariant &value)
     return !value.isValid() || value.isNull();
 }
 
-QString requireText(const QVariantMap &map, const QString &key, const char *record)
+QString requireText(const FieldSource &source, const QString &key, const char *record)
 {
-    auto it = map.constFind(key);
-    if (it == map.constEnd())
+    const auto value = source.field(key);
+    if (!value)
         fail(record, key, QStringLiteral("a text"), nullptr);
-    if (!isText(*it))
-        fail(record, key, QStringLiteral("a text"), &*it);
-    return it->toString();
+    if (!isText(*value))
+        fail(record, key, QStringLiteral("a text"), &*value);
+    return value->toString();
 }
 
-std::optional<QString> optionalText(const QVariantMap &map, const QString &key, const char *record)
+std::optional<QString> optionalText(const FieldSource &source, const QString &key, const char *record)
 {
-    auto it = map.constFind(key);
-    if (it == map.constEnd() || isAbsent(*it))
+    const auto value = source.field(key);
+    if (!value || isAbsent(*value))
         return std::nullopt;
-    if (!isText(*it))
-        fail(record, key, QStringLiteral("a text or no value"), &*it);
-    return it->toString();
+    if (!isText(*value))
+        fail(record, key, QStringLiteral("a text or no value"), &*value);
+    return value->toString();
 }
 
-QString textOrEmpty(const QVariantMap &map, const QString &key, const char *record)
+QString textOrEmpty(const FieldSource &source, const QString &key, const char *record)
 {
-    return optionalText(map, key, record).value_or(QString());
+    return optionalText(source, key, record).value_or(QString());
 }
 
-qint64 requireInteger(const QVariantMap &map, const QString &key, const char *record)
+qint64 requireInteger(const FieldSource &source, const QString &key, const char *record)
 {
-    auto it = map.constFind(key);
-    if (it == map.constEnd())
+    const auto value = source.field(key);
+    if (!value)
         fail(record, key, QStringLiteral("an integer"), nullptr);
-    if (!isInteger(*it))
-        fail(record, key, QStringLiteral("an integer"), &*it);
-    return it->toLongLong();
+    if (!isInteger(*value))
+        fail(record, key, QStringLiteral("an integer"), &*value);
+    return value->toLongLong();
 }
 
-std::optional<qint64> optionalInteger(const QVariantMap &map, const QString &key, const char *record)
+std::optional<qint64> optionalInteger(const FieldSource &source, const QString &key, const char *record)
 {
-    auto it = map.constFind(key);
-    if (it == map.constEnd() || isAbsent(*it))
+    const auto value = source.field(key);
+    if (!value || isAbsent(*value))
         return std::nullopt;
-    if (!isInteger(*it))
-        fail(record, key, QStringLiteral("an integer or no value"), &*it);
-    return it->toLongLong();
+    if (!isInteger(*value))
+        fail(record, key, QStringLiteral("an integer or no value"), &*value);
+    return value->toLongLong();
 }
 
 QVariant orNull(const std::optional<QString> &value)

@@ -12,6 +12,27 @@
 // a silently defaulted record.
 namespace MapFields {
 
+// Where a record reads its fields from: a map, or a row of the local store read in place.
+class FieldSource {
+public:
+    virtual ~FieldSource() = default;
+    // The value under `key`; nothing when the key is missing.
+    virtual std::optional<QVariant> field(const QString &key) const = 0;
+};
+
+class MapSource final : public FieldSource {
+public:
+    explicit MapSource(const QVariantMap &map) : m_map(map) {}
+    std::optional<QVariant> field(const QString &key) const override
+    {
+        auto it = m_map.constFind(key);
+        return it == m_map.constEnd() ? std::nullopt : std::optional<QVariant>(*it);
+    }
+
+private:
+    const QVariantMap &m_map;
+};
+
 bool isText(const QVariant &value);
 // Integers of any width, and doubles holding a whole number (JSON decoding gives those).
 bool isInteger(const QVariant &value);
@@ -19,14 +40,14 @@ bool isInteger(const QVariant &value);
 bool isAbsent(const QVariant &value);
 
 // A text that must be there.
-QString requireText(const QVariantMap &map, const QString &key, const char *record);
+QString requireText(const FieldSource &source, const QString &key, const char *record);
 // A text, or "" when the key is missing or holds no value; any other kind fails.
-QString textOrEmpty(const QVariantMap &map, const QString &key, const char *record);
+QString textOrEmpty(const FieldSource &source, const QString &key, const char *record);
 // A text, or nothing when the key is missing or holds no value; any other kind fails.
-std::optional<QString> optionalText(const QVariantMap &map, const QString &key, const char *record);
+std::optional<QString> optionalText(const FieldSource &source, const QString &key, const char *record);
 
-qint64 requireInteger(const QVariantMap &map, const QString &key, const char *record);
-std::optional<qint64> optionalInteger(const QVariantMap &map, const QString &key, const char *record);
+qint64 requireInteger(const FieldSource &source, const QString &key, const char *record);
+std::optional<qint64> optionalInteger(const FieldSource &source, const QString &key, const char *record);
 
 // The value to write for a field that may be absent: an absent one is written as no value.
 QVariant orNull(const std::optional<QString> &value);

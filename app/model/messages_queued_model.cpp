@@ -15,9 +15,14 @@ QVariantMap MessagesQueuedModel::toJson() const
 
 MessagesQueuedModel MessagesQueuedModel::fromJson(const QVariantMap &map)
 {
+    return fromFields(MapSource(map));
+}
+
+MessagesQueuedModel MessagesQueuedModel::fromFields(const FieldSource &source)
+{
     MessagesQueuedModel m;
-    m.id = optionalInteger(map, QStringLiteral("id"), kRecord);
-    m.message = requireText(map, QStringLiteral("message"), kRecord);
+    m.id = optionalInteger(source, QStringLiteral("id"), kRecord);
+    m.message = requireText(source, QStringLiteral("message"), kRecord);
     return m;
 }
 

@@ -24,10 +24,11 @@ QString ProfileModel::toJsonText() const
 
 ProfileModel ProfileModel::fromJson(const QVariantMap &map)
 {
+    const MapSource source(map);
     ProfileModel m;
-    m.pName = requireText(map, QStringLiteral("pName"), kRecord);
-    m.s1Ip = requireText(map, QStringLiteral("s1Ip"), kRecord);
-    m.s1Port = requireText(map, QStringLiteral("s1Port"), kRecord);
+    m.pName = requireText(source, QStringLiteral("pName"), kRecord);
+    m.s1Ip = requireText(source, QStringLiteral("s1Ip"), kRecord);
+    m.s1Port = requireText(source, QStringLiteral("s1Port"), kRecord);
     return m;
 }
 

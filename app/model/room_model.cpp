@@ -23,14 +23,19 @@ QVariantMap RoomModel::toJson() const
 
 RoomModel RoomModel::fromJson(const QVariantMap &map)
 {
+    return fromFields(MapSource(map));
+}
+
+RoomModel RoomModel::fromFields(const FieldSource &source)
+{
     RoomModel m;
-    m.id = textOrEmpty(map, QStringLiteral("id"), kRecord);
-    m.roomNumber = textOrEmpty(map, QStringLiteral("roomNumber"), kRecord);
-    m.guestName = textOrEmpty(map, QStringLiteral("guestName"), kRecord);
-    m.ipAddress = textOrEmpty(map, QStringLiteral("ipAddress"), kRecord);
-    m.checkInDate = textOrEmpty(map, QStringLiteral("checkInDate"), kRecord);
-    m.checkOutDate = textOrEmpty(map, QStringLiteral("checkOutDate"), kRecord);
-    m.sync = optionalInteger(map, QStringLiteral("sync"), kRecord);
+    m.id = textOrEmpty(source, QStringLiteral("id"), kRecord);
+    m.roomNumber = textOrEmpty(source, QStringLiteral("roomNumber"), kRecord);
+    m.guestName = textOrEmpty(source, QStringLiteral("guestName"), kRecord);
+    m.ipAddress = textOrEmpty(source, QStringLiteral("ipAddress"), kRecord);
+    m.checkInDate = textOrEmpty(source, QStringLiteral("checkInDate"), kRecord);
+    m.checkOutDate = textOrEmpty(source, QStringLiteral("checkOutDate"), kRecord);
+    m.sync = optionalInteger(source, QStringLiteral("sync"), kRecord);
     return m;
 }
 

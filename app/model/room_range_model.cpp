@@ -25,11 +25,16 @@ QString RoomRangeModel::toJson() const
 
 RoomRangeModel RoomRangeModel::fromMap(const QVariantMap &map)
 {
+    return fromFields(MapSource(map));
+}
+
+RoomRangeModel RoomRangeModel::fromFields(const FieldSource &source)
+{
     RoomRangeModel m;
-    m.id = requireText(map, QStringLiteral("id"), kRecord);
-    m.roomRange = requireText(map, QStringLiteral("roomRange"), kRecord);
-    m.ipAddress = textOrEmpty(map, QStringLiteral("ipAddress"), kRecord);
-    m.sync = optionalInteger(map, QStringLiteral("sync"), kRecord).value_or(0);
+    m.id = requireText(source, QStringLiteral("id"), kRecord);
+    m.roomRange = requireText(source, QStringLiteral("roomRange"), kRecord);
+    m.ipAddress = textOrEmpty(source, QStringLiteral("ipAddress"), kRecord);
+    m.sync = optionalInteger(source, QStringLiteral("sync"), kRecord).value_or(0);
     return m;
 }
 

@@ -22,13 +22,18 @@ QVariantMap WakeUpModel::toMap() const
 
 WakeUpModel WakeUpModel::fromMap(const QVariantMap &map)
 {
+    return fromFields(MapSource(map));
+}
+
+WakeUpModel WakeUpModel::fromFields(const FieldSource &source)
+{
     WakeUpModel m;
-    m.id = requireText(map, QStringLiteral("id"), kRecord);
-    m.time = requireText(map, QStringLiteral("time"), kRecord);
-    m.date = requireText(map, QStringLiteral("date"), kRecord);
-    m.destination = requireText(map, QStringLiteral("destination"), kRecord);
-    m.ipAddress = requireText(map, QStringLiteral("ipAddress"), kRecord);
-    m.sync = requireInteger(map, QStringLiteral("sync"), kRecord);
+    m.id = requireText(source, QStringLiteral("id"), kRecord);
+    m.time = requireText(source, QStringLiteral("time"), kRecord);
+    m.date = requireText(source, QStringLiteral("date"), kRecord);
+    m.destination = requireText(source, QStringLiteral("destination"), kRecord);
+    m.ipAddress = requireText(source, QStringLiteral("ipAddress"), kRecord);
+    m.sync = requireInteger(source, QStringLiteral("sync"), kRecord);
     return m;
 }
 

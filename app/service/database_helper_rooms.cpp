@@ -24,8 +24,7 @@ const QStringList &guestBatchColumns()
 QList<RoomModel> readRooms(SqliteConnection &db, const QString &ipAddress)
 {
     const Filter filter = Filter().addAddress(ipAddress);
-    return toRecords<RoomModel>(db.query(kRooms, filter.where(), filter.args, QStringLiteral("roomNumber ASC")),
-                                RoomModel::fromJson);
+    return readRecords<RoomModel>(db, kRooms, filter, QStringLiteral("roomNumber ASC"), RoomModel::fromFields);
 }
 
 // Text form of a column value, as the full re-send writes it ("null" for no value).
@@ -71,12 +70,12 @@ QCoro::Task<> DatabaseHelper::updateRoom(RoomModel room)
 QCoro::Task<> DatabaseHelper::insertRoomsBatch(QList<RoomModel> rooms)
 {
     return inTransaction<void>(QStringLiteral("insertRoomsBatch"), [rooms](SqliteConnection &db) {
-        const QString sql = SqliteConnection::insertStatement(kRooms, RoomModel::keys(), Conflict::Replace);
-        for (const RoomModel &room : rooms) {
-            db.execute(sql,
-                      {room.id, room.roomNumber, room.guestName, room.ipAddress, room.checkInDate, room.checkOutDate,
-                       room.sync ? QVariant(*room.sync) : QVariant()});
-        }
+        db.executeMany(SqliteConnection::insertStatement(kRooms, RoomModel::keys(), Conflict::Replace), rooms.size(),
+                       [&rooms](qsizetype i) -> QVariantList {
+                           const RoomModel &room = rooms.at(i);
+                           return {room.id, room.roomNumber, room.guestName, room.ipAddress, room.checkInDate,
+                                   room.checkOutDate, room.sync ? QVariant(*room.sync) : QVariant()};
+                       });
     });
 }
 
@@ -126,7 +125,7 @@ QCoro::Task<QList<GuestInfoModel>> DatabaseHelper::getGuests(QString ipAddress)
         Filter filter;
         filter.clauses << QStringLiteral("isActive = 1");
         filter.addAddress(ipAddress);
-        return toRecords<GuestInfoModel>(db.query(kGuests, filter.where(), filter.args), GuestInfoModel::fromJson);
+        return readRecords<GuestInfoModel>(db, kGuests, filter, {}, GuestInfoModel::fromFields);
     });
 }
 
@@ -138,7 +137,7 @@ QCoro::Task<QList<GuestInfoModel>> DatabaseHelper::getUnsyncGuests(QString id, Q
         if (!id.isEmpty())
             filter.add(QStringLiteral("id = ?"), id);
         filter.add(QStringLiteral("sync = ?"), 0);
-        return toRecords<GuestInfoModel>(db.query(kGuests, filter.where(), filter.args), GuestInfoModel::fromJson);
+        return readRecords<GuestInfoModel>(db, kGuests, filter, {}, GuestInfoModel::fromFields);
     });
 }
 
@@ -176,13 +175,14 @@ QCoro::Task<> DatabaseHelper::updateGuest(GuestInfoModel guest)
 QCoro::Task<> DatabaseHelper::insertGuestsBatch(QList<GuestInfoModel> guests)
 {
     return inTransaction<void>(QStringLiteral("insertGuestsBatch"), [guests](SqliteConnection &db) {
-        const QString sql = SqliteConnection::insertStatement(kGuests, guestBatchColumns(), Conflict::Replace);
-        for (const GuestInfoModel &g : guests) {
-            db.execute(sql,
-                      {g.id, g.isActive, g.guestName, g.roomNumber, g.code, g.phoneNumber, g.email, g.checkInDate,
-                       g.checkOutDate, g.time.value_or(QString()), QVariant(), g.numberOfGuests, g.ipAddress,
-                       g.checkInTime.value_or(QString()), g.sync ? QVariant(*g.sync) : QVariant(), g.countryCode});
-        }
+        db.executeMany(SqliteConnection::insertStatement(kGuests, guestBatchColumns(), Conflict::Replace), guests.size(),
+                       [&guests](qsizetype i) -> QVariantList {
+                           const GuestInfoModel &g = guests.at(i);
+                           return {g.id, g.isActive, g.guestName, g.roomNumber, g.code, g.phoneNumber, g.email,
+                                   g.checkInDate, g.checkOutDate, g.time.value_or(QString()), QVariant(),
+                                   g.numberOfGuests, g.ipAddress, g.checkInTime.value_or(QString()),
+                                   g.sync ? QVariant(*g.sync) : QVariant(), g.countryCode};
+                       });
     });
 }
 
@@ -205,7 +205,7 @@ QCoro::Task<QList<RoomRangeModel>> DatabaseHelper::getRoomRange(QString ipAddres
 {
     return inTransaction<QList<RoomRangeModel>>(QStringLiteral("getRoomRange"), [ipAddress](SqliteConnection &db) {
         const Filter filter = Filter().addAddress(ipAddress);
-        return toRecords<RoomRangeModel>(db.query(kRanges, filter.where(), filter.args), RoomRangeModel::fromMap);
+        return readRecords<RoomRangeModel>(db, kRanges, filter, {}, RoomRangeModel::fromFields);
     });
 }
 
@@ -214,7 +214,7 @@ QCoro::Task<QList<RoomRangeModel>> DatabaseHelper::getRoomRangeWithZero(QString 
     return inTransaction<QList<RoomRangeModel>>(QStringLiteral("getRoomRangeWithZero"), [ipAddress](SqliteConnection &db) {
         Filter filter;
         filter.addAddress(ipAddress).add(QStringLiteral("sync = ?"), 0);
-        return toRecords<RoomRangeModel>(db.query(kRanges, filter.where(), filter.args), RoomRangeModel::fromMap);
+        return readRecords<RoomRangeModel>(db, kRanges, filter, {}, RoomRangeModel::fromFields);
     });
 }
 
@@ -235,8 +235,10 @@ QCoro::Task<> DatabaseHelper::updateRoomRange(RoomRangeModel range)
 QCoro::Task<> DatabaseHelper::insertRoomsRangeBatch(QList<RoomRangeModel> ranges)
 {
     return inTransaction<void>(QStringLiteral("insertRoomsRangeBatch"), [ranges](SqliteConnection &db) {
-        const QString sql = SqliteConnection::insertStatement(kRanges, {"id", "ipAddress", "roomRange", "sync"}, Conflict::Replace);
-        for (const RoomRangeModel &r : ranges)
-            db.execute(sql, {r.id, r.ipAddress, r.roomRange, r.sync});
+        db.executeMany(SqliteConnection::insertStatement(kRanges, {"id", "ipAddress", "roomRange", "sync"}, Conflict::Replace),
+                       ranges.size(), [&ranges](qsizetype i) -> QVariantList {
+                           const RoomRangeModel &r = ranges.at(i);
+                           return {r.id, r.ipAddress, r.roomRange, r.sync};
+                       });
     });
 }

@@ -37,7 +37,7 @@ std::optional<qint64> firstInteger(SqliteConnection &db, const QString &table, c
     const auto rows = db.query(table, kByAddress, {ipAddress});
     if (rows.isEmpty())
         return std::nullopt;
-    return MapFields::requireInteger(rows.first(), column, qPrintable(table));
+    return MapFields::requireInteger(MapFields::MapSource(rows.first()), column, qPrintable(table));
 }
 
 void logIfPossible(void (*log)(const QString &), const QString &text)

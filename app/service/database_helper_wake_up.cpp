@@ -11,9 +11,11 @@ const QString kQueue = QStringLiteral("queued_message");
 
 void insertWakeUpRows(SqliteConnection &db, const QList<WakeUpModel> &calls)
 {
-    const QString sql = SqliteConnection::insertStatement(kWakeUp, WakeUpModel::keys(), Conflict::Replace);
-    for (const WakeUpModel &c : calls)
-        db.execute(sql, {c.id, c.time, c.date, c.destination, c.ipAddress, c.sync});
+    db.executeMany(SqliteConnection::insertStatement(kWakeUp, WakeUpModel::keys(), Conflict::Replace), calls.size(),
+                   [&calls](qsizetype i) -> QVariantList {
+                       const WakeUpModel &c = calls.at(i);
+                       return {c.id, c.time, c.date, c.destination, c.ipAddress, c.sync};
+                   });
 }
 } // namespace
 
@@ -23,14 +25,14 @@ QCoro::Task<QList<WakeUpModel>> DatabaseHelper::getWakeUpCalls(QString ipAddress
 {
     return inTransaction<QList<WakeUpModel>>(QStringLiteral("getWakeUpCalls"), [ipAddress](SqliteConnection &db) {
         const Filter filter = Filter().addAddress(ipAddress);
-        return toRecords<WakeUpModel>(db.query(kWakeUp, filter.where(), filter.args), WakeUpModel::fromMap);
+        return readRecords<WakeUpModel>(db, kWakeUp, filter, {}, WakeUpModel::fromFields);
     });
 }
 
 QCoro::Task<QList<WakeUpModel>> DatabaseHelper::getUnsyncWakeUpCalls()
 {
     return inTransaction<QList<WakeUpModel>>(QStringLiteral("getUnsyncWakeUpCalls"), [](SqliteConnection &db) {
-        return toRecords<WakeUpModel>(db.query(kWakeUp, QStringLiteral("sync = ?"), {0}), WakeUpModel::fromMap);
+        return readRecords<WakeUpModel>(db, kWakeUp, Filter().add(QStringLiteral("sync = ?"), 0), {}, WakeUpModel::fromFields);
     });
 }
 
@@ -108,7 +110,7 @@ QCoro::Task<QList<MessagesQueuedModel>> DatabaseHelper::getUnsyncMsgs(std::optio
     return inTransaction<QList<MessagesQueuedModel>>(QStringLiteral("getUnsyncMsgs"), [ipAddress](SqliteConnection &db) {
         Filter filter;
         filter.add(QStringLiteral("sync = ?"), 0).addAddress(ipAddress.value_or(QString()));
-        return toRecords<MessagesQueuedModel>(db.query(kQueue, filter.where(), filter.args), MessagesQueuedModel::fromJson);
+        return readRecords<MessagesQueuedModel>(db, kQueue, filter, {}, MessagesQueuedModel::fromFields);
     });
 }
 

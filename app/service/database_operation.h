@@ -38,14 +38,14 @@ struct Filter {
     QString where() const { return clauses.join(QStringLiteral(" AND ")); }
 };
 
-// Rows through a record's reader; a row that does not fit throws TypeError.
-template<typename Record, typename Reader>
-QList<Record> toRecords(const QList<QVariantMap> &rows, Reader reader)
+// The rows of `table` that pass `filter`, each read in place through the record's reader; a row
+// that does not fit throws TypeError.
+template<typename Record>
+QList<Record> readRecords(SqliteConnection &db, const QString &table, const Filter &filter, const QString &orderBy,
+                          Record (*reader)(const MapFields::FieldSource &))
 {
     QList<Record> records;
-    records.reserve(rows.size());
-    for (const QVariantMap &row : rows)
-        records << reader(row);
+    db.queryEach(table, filter.where(), filter.args, orderBy, [&](const SqliteRow &row) { records << reader(row); });
     return records;
 }
 

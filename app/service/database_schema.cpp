@@ -42,6 +42,8 @@ void prepare(SqliteConnection &connection)
     // WAL with full sync: an acknowledged commit survives a crash or power loss.
     connection.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
     connection.execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    // A second copy of the program on the same file waits for the lock instead of failing at once.
+    connection.execute(QStringLiteral("PRAGMA busy_timeout = 5000"));
     if (found == version)
         return;
     connection.transaction(

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 DatabaseError::DatabaseError(const QString &message, int resultCode)
     : AppError(message), m_code(resultCode)
 {
@@ -29,6 +31,39 @@ QString quoted(const QString &name)
 }
 } // namespace
 
+static QVariant readColumn(sqlite3_stmt *stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
+    }
+    case SQLITE_BLOB: {
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt, i));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, i)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+std::optional<QVariant> SqliteRow::field(const QString &key) const
+{
+    const qsizetype index = m_columns.indexOf(key);
+    if (index < 0)
+        return std::nullopt;
+    return readColumn(m_stmt, int(index));
+}
+
+QVariant SqliteRow::value(int column) const
+{
+    return readColumn(m_stmt, column);
+}
+
 // A prepared statement kept for reuse; reset after every run so a failure never leaves it busy.
 class SqliteConnection::Statement {
 public:
@@ -47,32 +82,14 @@ public:
     {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
+        m_texts.clear();
+        m_texts.reserve(std::size_t(args.size()));
         const int expected = sqlite3_bind_parameter_count(m_stmt);
         if (expected != args.size())
             throw DatabaseError(QStringLiteral("%1 values bound to a statement with %2 parameters").arg(args.size()).arg(expected),
                                 SQLITE_RANGE);
         for (int i = 0; i < args.size(); ++i)
             bindOne(i + 1, args.at(i));
-    }
-
-    QVariant column(int i) const
-    {
-        switch (sqlite3_column_type(m_stmt, i)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(m_stmt, i)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_stmt, i));
-        case SQLITE_TEXT: {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
-            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, i)));
-        }
-        case SQLITE_BLOB: {
-            const auto *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, i));
-            return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, i)));
-        }
-        default:
-            return QVariant();
-        }
     }
 
 private:
@@ -104,8 +121,10 @@ private:
                 break;
             }
             case QMetaType::QString: {
-                const QByteArray utf8 = value.toString().toUtf8();
-                rc = sqlite3_bind_text64(m_stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                // Kept until the next bind, so SQLite need not copy the text (batches bind a lot of it).
+                m_texts.push_back(value.toString().toUtf8());
+                const QByteArray &utf8 = m_texts.back();
+                rc = sqlite3_bind_text64(m_stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_STATIC, SQLITE_UTF8);
                 break;
             }
             default:
@@ -119,6 +138,7 @@ private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt;
     QStringList m_columns;
+    std::vector<QByteArray> m_texts;
 };
 
 SqliteConnection::SqliteConnection(const QString &path) : m_path(path)
@@ -172,22 +192,49 @@ void SqliteConnection::execute(const QString &sql, const QVariantList &args)
         fail(sql, rc);
 }
 
-QList<QVariantMap> SqliteConnection::select(const QString &sql, const QVariantList &args)
+void SqliteConnection::executeMany(const QString &sql, qsizetype count, const std::function<QVariantList(qsizetype)> &valuesOf)
+{
+    Statement &statement = prepare(sql); // looked up once, not once a row
+    for (qsizetype i = 0; i < count; ++i) {
+        statement.bind(valuesOf(i));
+        int rc; // the bound texts live in the statement until its next bind
+        while ((rc = sqlite3_step(statement.handle())) == SQLITE_ROW) {
+        }
+        sqlite3_reset(statement.handle());
+        if (rc != SQLITE_DONE)
+            fail(sql, rc);
+    }
+}
+
+void SqliteConnection::forEachRow(const QString &sql, const QVariantList &args,
+                                  const std::function<void(const SqliteRow &)> &visit)
 {
     Statement &statement = prepare(sql);
     statement.bind(args);
-    const QStringList &columns = statement.columns();
-    QList<QVariantMap> rows;
+    const SqliteRow row(statement.handle(), statement.columns());
     int rc;
-    while ((rc = sqlite3_step(statement.handle())) == SQLITE_ROW) {
-        QVariantMap row;
-        for (int i = 0; i < columns.size(); ++i)
-            row.insert(columns.at(i), statement.column(i));
-        rows << row;
+    try {
+        while ((rc = sqlite3_step(statement.handle())) == SQLITE_ROW)
+            visit(row);
+    } catch (...) {
+        sqlite3_reset(statement.handle());
+        throw;
     }
     sqlite3_reset(statement.handle());
     if (rc != SQLITE_DONE)
         fail(sql, rc);
+}
+
+QList<QVariantMap> SqliteConnection::select(const QString &sql, const QVariantList &args)
+{
+    QList<QVariantMap> rows;
+    forEachRow(sql, args, [&rows](const SqliteRow &row) {
+        const QStringList &columns = row.columns();
+        QVariantMap map;
+        for (int i = 0; i < columns.size(); ++i)
+            map.insert(columns.at(i), row.value(i));
+        rows << map;
+    });
     return rows;
 }
 
@@ -201,6 +248,17 @@ void SqliteConnection::rollbackQuietly()
     // SQLite may already have rolled back on its own (a full disk, for one).
     if (!sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteConnection::queryEach(const QString &table, const QString &where, const QVariantList &whereArgs,
+                                 const QString &orderBy, const std::function<void(const SqliteRow &)> &visit)
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + quoted(table);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    forEachRow(sql, whereArgs, visit);
 }
 
 QList<QVariantMap> SqliteConnection::query(const QString &table, const QString &where, const QVariantList &whereArgs,

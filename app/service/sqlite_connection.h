@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/map_fields.h"
 #include "runtime/app_error.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -22,6 +24,19 @@ public:
 
 private:
     int m_code;
+};
+
+// The current row of a running query, read in place (no map is built for it).
+class SqliteRow final : public MapFields::FieldSource {
+public:
+    SqliteRow(sqlite3_stmt *stmt, const QStringList &columns) : m_stmt(stmt), m_columns(columns) {}
+    std::optional<QVariant> field(const QString &key) const override;
+    QVariant value(int column) const;
+    const QStringList &columns() const { return m_columns; }
+
+private:
+    sqlite3_stmt *m_stmt;
+    const QStringList &m_columns;
 };
 
 // How an insert or update resolves a conflict with an existing row.
@@ -44,11 +59,18 @@ public:
     void execute(const QString &sql, const QVariantList &args = {});
     // Runs one statement and gives every row as a map of column name to value.
     QList<QVariantMap> select(const QString &sql, const QVariantList &args = {});
+    // Runs one statement `count` times, bound to valuesOf(0) .. valuesOf(count - 1) (batches).
+    void executeMany(const QString &sql, qsizetype count, const std::function<QVariantList(qsizetype)> &valuesOf);
+    // Runs one statement and hands each row to `visit` while it is current.
+    void forEachRow(const QString &sql, const QVariantList &args, const std::function<void(const SqliteRow &)> &visit);
     int changes() const;
 
     // The statement forms of the table operations.
     QList<QVariantMap> query(const QString &table, const QString &where = {}, const QVariantList &whereArgs = {},
                              const QString &orderBy = {}, int limit = -1, const QStringList &columns = {});
+    // query() with each row handed to `visit` in place.
+    void queryEach(const QString &table, const QString &where, const QVariantList &whereArgs, const QString &orderBy,
+                   const std::function<void(const SqliteRow &)> &visit);
     void insert(const QString &table, const QStringList &columns, const QVariantList &values, Conflict conflict);
     // The INSERT text of insert(), for batches that run it once per row.
     static QString insertStatement(const QString &table, const QStringList &columns, Conflict conflict);

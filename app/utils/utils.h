@@ -39,6 +39,10 @@ public:
     // Shows `message` through the registered snack-bar presenter (nothing without one).
     static void showSnackBar(QObject *context, const QString &message);
 
+    // Registers the controllers every screen finds, after the first start-up registrations
+    // (see controller_registrations.h). Nothing in it waits.
+    static void putAllControllers();
+
     // The parse behind convertToYYYYMMDD and formatDateTime (synchronous; throws FormatError).
     static QDateTime parseIsoDateTime(const QString &text);
 };

@@ -1,0 +1,102 @@
+#include "controllers/mandatory_controller.h"
+
+#include "runtime/app_error.h"
+
+#include <QCoreApplication>
+
+const QStringList &MandatoryController::allFieldKeys()
+{
+    static const QStringList keys{
+        QStringLiteral("First Name"), QStringLiteral("Last Name"), QStringLiteral("Phone"),
+        QStringLiteral("Email"), QStringLiteral("Check-in Date"), QStringLiteral("Check-out Date"),
+        QStringLiteral("Check-in Time"), QStringLiteral("Check-out Time"), QStringLiteral("Number of Guests"),
+    };
+    return keys;
+}
+
+MandatoryController::MandatoryController() : fieldKeys(allFieldKeys()) {}
+
+void MandatoryController::onInit()
+{
+    ObservableController::onInit();
+    resetFlags();
+    fieldColors.clear();
+    for (qsizetype i = 0; i < fieldKeys.size(); ++i)
+        fieldColors.append(std::make_shared<Observable<quint32>>(untickedColor));
+    _loadTranslations();
+    // TODO(controllers): start loadSelectedFields() here once the local store is available.
+}
+
+void MandatoryController::resetFlags()
+{
+    selectedFlags.clear();
+    for (qsizetype i = 0; i < fieldKeys.size(); ++i)
+        selectedFlags.append(std::make_shared<Observable<bool>>(false));
+}
+
+void MandatoryController::_loadTranslations()
+{
+    // Looked up once, at registration, before any language is applied: the labels stay the
+    // keys for the whole run, and the screen recognises the name rows by them.
+    fieldTranslations.clear();
+    for (const QString &key : fieldKeys)
+        fieldTranslations.insert(key, QCoreApplication::translate("MandatoryController", key.toUtf8().constData()));
+}
+
+QString MandatoryController::getFieldLabel(int index) const
+{
+    const QString key = fieldKeys.value(index);
+    return fieldTranslations.value(key, key);
+}
+
+void MandatoryController::setFieldSelection(int index, bool selected)
+{
+    if (index < 0 || index >= selectedFlags.size() || index >= fieldColors.size())
+        return;
+    selectedFlags.at(index)->set(selected);
+    fieldColors.at(index)->set(selected ? tickedColor : untickedColor);
+    update();
+}
+
+QList<bool> MandatoryController::decodeMandatory(const QVariant &storedKeys)
+{
+    QStringList stored;
+    if (storedKeys.isValid() && !storedKeys.isNull()) {
+        if (storedKeys.typeId() == QMetaType::QStringList) {
+            stored = storedKeys.toStringList();
+        } else if (storedKeys.typeId() == QMetaType::QVariantList) {
+            for (const QVariant &item : storedKeys.toList()) {
+                if (item.typeId() != QMetaType::QString)
+                    throw TypeError(QStringLiteral("A stored mandatory field is not a text"));
+                stored << item.toString();
+            }
+        } else {
+            throw TypeError(QStringLiteral("The stored mandatory fields are not a list"));
+        }
+    }
+    const QStringList &keys = allFieldKeys();
+    QList<bool> mandatory;
+    for (const QString &key : keys)
+        mandatory << (stored.isEmpty() || key == keys.at(0) || key == keys.at(1) || stored.contains(key));
+    return mandatory;
+}
+
+void MandatoryController::applyStoredKeys(const QVariant &storedKeys)
+{
+    const QList<bool> mandatory = decodeMandatory(storedKeys);
+    for (qsizetype i = 0; i < mandatory.size() && i < selectedFlags.size() && i < fieldColors.size(); ++i) {
+        if (!mandatory.at(i))
+            continue;
+        selectedFlags.at(i)->set(true);
+        fieldColors.at(i)->set(storedColor);
+    }
+}
+
+QStringList MandatoryController::selectedKeys() const
+{
+    QStringList keys;
+    for (qsizetype i = 0; i < selectedFlags.size() && i < fieldKeys.size(); ++i)
+        if (selectedFlags.at(i)->value())
+            keys << fieldKeys.at(i);
+    return keys;
+}

@@ -1,0 +1,57 @@
+#include "controllers/wake_up_controller.h"
+
+#include "logger.h"
+#include "runtime/timer_service.h"
+
+namespace {
+const QString dayPattern = QStringLiteral("yyyy-MM-dd");
+}
+
+void WakeUpController::onInit()
+{
+    // TODO(controllers): start getIpData() here once the local store is available.
+    ObservableController::onInit();
+}
+
+void WakeUpController::onReady()
+{
+    Logger::info(QStringLiteral("WakeUpController is ready..."));
+    // TODO(controllers): start getIpData() here once the local store is available.
+}
+
+void WakeUpController::updateDateSelection(bool today)
+{
+    const QDate now = TimerService::instance().now().date();
+    if (today) {
+        selectedDate.set(now.toString(dayPattern));
+        Logger::info(QStringLiteral("Today is selected ") + selectedDate.value());
+    } else {
+        // The next calendar day: adding 24 hours would land on the wrong day when the
+        // clocks change in between.
+        selectedDate.set(now.addDays(1).toString(dayPattern));
+        Logger::info(QStringLiteral("Tommorrow is selected ") + selectedDate.value());
+    }
+    update();
+}
+
+void WakeUpController::clearAllControllers()
+{
+    timeController.clear();
+    destinationController.clear();
+}
+
+QList<WakeUpModel> WakeUpController::upcoming(const QList<WakeUpModel> &calls, const QDateTime &now)
+{
+    const QDate today = now.date();
+    const QDateTime limit = now.addSecs(300);
+    QList<WakeUpModel> kept;
+    for (const WakeUpModel &call : calls) {
+        const QDate date = QDate::fromString(call.date, dayPattern);
+        const QTime time = QTime::fromString(call.time, QStringLiteral("HH:mm"));
+        if (!date.isValid() || !time.isValid())
+            continue;
+        if (date > today || (date == today && QDateTime(date, time) > limit))
+            kept << call;
+    }
+    return kept;
+}

@@ -1,0 +1,77 @@
+#include "utils/controller_registrations.h"
+
+#include "controllers/check_controllers/check_in_controller.h"
+#include "controllers/check_controllers/check_out_controller.h"
+#include "controllers/check_controllers/edit_check_in_controller.h"
+#include "controllers/check_controllers/edit_check_out_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/mandatory_controller.h"
+#include "controllers/name_pattern_controller.h"
+#include "controllers/pdf_controllers/pdf_controller.h"
+#include "controllers/side_menu_controller.h"
+#include "controllers/wake_up_controller.h"
+#include "runtime/controller_registry.h"
+#include "utils/utils.h"
+
+#include <memory>
+
+namespace {
+template<typename T>
+ControllerRegistration row(int number, bool permanent)
+{
+    return {number, ControllerRegistry::typeName<T>(), permanent, [permanent] {
+                auto controller = std::make_unique<T>();
+                T *fresh = controller.get();
+                return putController<T>(std::move(controller), permanent) == fresh;
+            }};
+}
+} // namespace
+
+const QList<ControllerRegistration> &startupRegistrations()
+{
+    static const QList<ControllerRegistration> rows{
+        row<LanguageController>(1, true),
+        row<NamePatternController>(2, false),
+        // TODO(controllers): row 3, ConnectivityController (permanent), when it exists.
+        row<PdfController>(4, true),
+        // TODO(controllers): row 5, SocketController (permanent), when it exists.
+        row<MandatoryController>(6, true),
+    };
+    return rows;
+}
+
+const QList<ControllerRegistration> &allControllerRegistrations()
+{
+    static const QList<ControllerRegistration> rows{
+        // TODO(controllers): row 7, StatusController (permanent), when it exists.
+        row<SideMenuController>(8, true),
+        row<NamePatternController>(9, true),
+        row<WakeUpController>(10, true),
+        // TODO(controllers): row 11, SettingController (permanent), when it exists.
+        // TODO(controllers): row 12, AddProfileController (permanent), when it exists.
+        // TODO(controllers): row 13, ProfileController (permanent), when it exists.
+        row<CheckInController>(14, true),
+        row<CheckOutController>(15, true),
+        row<EditCheckOutController>(16, true),
+        row<EditCheckInController>(17, true),
+    };
+    return rows;
+}
+
+QList<RegistrationOutcome> runRegistrations(const QList<ControllerRegistration> &registrations)
+{
+    QList<RegistrationOutcome> outcomes;
+    for (const ControllerRegistration &registration : registrations)
+        outcomes.append({registration.row, registration.type, registration.put()});
+    return outcomes;
+}
+
+QList<RegistrationOutcome> registerStartupControllers()
+{
+    return runRegistrations(startupRegistrations());
+}
+
+void AppUtils::putAllControllers()
+{
+    runRegistrations(allControllerRegistrations());
+}

@@ -1,0 +1,102 @@
+#include "controllers/mandatory_controller.h"
+#include "runtime/app_error.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+using Flags = QList<bool>;
+const Flags allNine(9, true);
+} // namespace
+
+class TestMandatoryController : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void decode_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<Flags>("expected");
+        //                                                              F     L     Ph     Em     CiD    CoD    CiT    CoT    N
+        QTest::newRow("nothing stored") << QVariant() << allNine;
+        QTest::newRow("empty list") << QVariant(QVariantList{}) << allNine;
+        QTest::newRow("phone") << QVariant(QVariantList{"Phone"}) << Flags{true, true, true, false, false, false, false, false, false};
+        QTest::newRow("names implied") << QVariant(QVariantList{"Email", "Check-out Time"})
+                                       << Flags{true, true, false, true, false, false, false, true, false};
+        QTest::newRow("string list") << QVariant(QStringList{"Number of Guests"})
+                                     << Flags{true, true, false, false, false, false, false, false, true};
+        QTest::newRow("unknown key only") << QVariant(QVariantList{"Fax"})
+                                          << Flags{true, true, false, false, false, false, false, false, false};
+        QTest::newRow("all listed") << QVariant(QVariantList{"First Name", "Last Name", "Phone", "Email", "Check-in Date",
+                                                             "Check-out Date", "Check-in Time", "Check-out Time", "Number of Guests"})
+                                    << allNine;
+    }
+    void decode()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(Flags, expected);
+        QCOMPARE(MandatoryController::decodeMandatory(stored), expected);
+    }
+
+    void decodeRejectsWhatIsNotAListOfTexts_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("undecodable text") << QVariant(QString("First Name"));
+        QTest::newRow("number") << QVariant(5);
+        QTest::newRow("list of numbers") << QVariant(QVariantList{1, 2});
+        QTest::newRow("object") << QVariant(QVariantMap{{"Phone", true}});
+    }
+    void decodeRejectsWhatIsNotAListOfTexts()
+    {
+        QFETCH(QVariant, stored);
+        MandatoryController controller;
+        controller.onInit();
+        controller.setFieldSelection(3, true);
+        QVERIFY_THROWS_EXCEPTION(TypeError, controller.applyStoredKeys(stored));
+        // Nothing changed before the error.
+        QCOMPARE(controller.selectedKeys(), QStringList{"Email"});
+    }
+
+    void startsWithNineUntickedFieldsLabelledByTheirKeys()
+    {
+        MandatoryController controller;
+        QCOMPARE(controller.fieldKeys.size(), 9);
+        QVERIFY(controller.selectedFlags.isEmpty());
+        controller.onInit();
+        QCOMPARE(controller.selectedFlags.size(), 9);
+        QCOMPARE(controller.fieldColors.size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY(!controller.selectedFlags.at(i)->value());
+            QCOMPARE(controller.fieldColors.at(i)->value(), MandatoryController::untickedColor);
+            QCOMPARE(controller.getFieldLabel(i), controller.fieldKeys.at(i));
+        }
+        QCOMPARE(controller.getFieldLabel(4), QString("Check-in Date"));
+    }
+
+    void storedFieldsAreBlackOthersKeepTheirState()
+    {
+        MandatoryController controller;
+        controller.onInit();
+        controller.setFieldSelection(8, true);
+        QCOMPARE(controller.fieldColors.at(8)->value(), MandatoryController::tickedColor);
+        controller.applyStoredKeys(QVariantList{"Phone"});
+        QCOMPARE(controller.selectedKeys(), (QStringList{"First Name", "Last Name", "Phone", "Number of Guests"}));
+        QCOMPARE(controller.fieldColors.at(2)->value(), MandatoryController::storedColor);
+        QCOMPARE(controller.fieldColors.at(8)->value(), MandatoryController::tickedColor);
+        QCOMPARE(controller.fieldColors.at(3)->value(), MandatoryController::untickedColor);
+    }
+
+    void untickingRestoresThePrimaryColour()
+    {
+        MandatoryController controller;
+        controller.onInit();
+        QSignalSpy updated(&controller, &ObservableController::updated);
+        controller.setFieldSelection(2, true);
+        controller.setFieldSelection(2, false);
+        QVERIFY(!controller.selectedFlags.at(2)->value());
+        QCOMPARE(controller.fieldColors.at(2)->value(), MandatoryController::untickedColor);
+        QCOMPARE(updated.count(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMandatoryController)
+#include "tst_mandatory_controller.moc"
