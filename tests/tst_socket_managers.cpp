@@ -279,7 +279,7 @@ void TstSocketManagers::startDuringErrorPauseReplacesFailedSocketCleanly()
     spawn(f.link().start());
     f.clock.advance(1ms);
     QCOMPARE(f.server.connections, 2);
-    QVERIFY(f.server.all.first()->closedByClient);
+    QVERIFY(f.server.all.first() && f.server.all.first()->closedByClient);
     QVERIFY(!f.server.all.at(1)->destroyed);
     f.clock.advance(30s);
     QVERIFY(!f.server.all.at(1)->destroyed); // the error handler leaves the new socket alone

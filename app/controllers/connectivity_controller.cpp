@@ -66,13 +66,13 @@ QCoro::Task<> ConnectivityController::_updateState(NetworkKind kind)
         co_await SocketManager::instance().close();
     }
     if (self)
-        Q_EMIT updated();
+        update();
 }
 
 void ConnectivityController::setConnectionEstablished(bool value)
 {
     connectionEstablished = value;
-    Q_EMIT updated();
+    update();
 }
 
 void ConnectivityController::onClose()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/connectivity.h"
-#include "runtime/controller.h"
+#include "controllers/observable_controller.h"
 #include "runtime/observable.h"
 #include "runtime/timer_service.h"
 
@@ -16,7 +16,7 @@
 // what waits for the cloud and reopens the call-server link when the network comes up on
 // Wi-Fi or Ethernet, and closes the link when it goes away. Holds the two flags every status
 // banner reads.
-class ConnectivityController : public Controller {
+class ConnectivityController : public ObservableController {
     Q_OBJECT
 public:
     ConnectivityController();
@@ -41,7 +41,4 @@ public:
     // wake-up calls and pending deletions). Set by the cloud layer; nothing when unset.
     using PushUnsynced = std::function<QCoro::Task<>()>;
     static void setPushUnsynced(PushUnsynced push);
-
-Q_SIGNALS:
-    void updated();
 };

@@ -1,6 +1,10 @@
 #include "controllers/language_controller.h"
 
 #include "logger.h"
+#include "service/database_helper.h"
+#include "utils/utils.h"
+
+#include <QPointer>
 
 LanguageController::LanguageController()
 {
@@ -46,5 +50,23 @@ void LanguageController::applyIndex(qint64 index)
     languageIndex.set(valid);
     activeLocale.set(code);
     Logger::info(QStringLiteral("Language...: ") + code);
+    update();
+}
+
+QCoro::Task<> LanguageController::getLocalLang()
+{
+    QPointer<LanguageController> self(this);
+    const QString address = co_await AppUtils::getIpAddress();
+    const std::optional<qint64> stored = co_await DatabaseHelper().getLanguageIndex(address);
+    if (!self)
+        co_return;
+    applyIndex(stored.value_or(0));
+}
+
+QCoro::Task<> LanguageController::setLocalIndex(int index)
+{
+    const QString address = co_await AppUtils::getIpAddress();
+    co_await DatabaseHelper().insertLanguageIndex(index, address);
+    // TODO(controllers): store it in the cloud with SettingRepo::insertLanguageIndex once it exists.
     update();
 }

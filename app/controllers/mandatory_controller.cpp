@@ -1,8 +1,12 @@
 #include "controllers/mandatory_controller.h"
 
 #include "runtime/app_error.h"
+#include "runtime/spawn.h"
+#include "service/database_helper.h"
+#include "utils/utils.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 const QStringList &MandatoryController::allFieldKeys()
 {
@@ -24,7 +28,7 @@ void MandatoryController::onInit()
     for (qsizetype i = 0; i < fieldKeys.size(); ++i)
         fieldColors.append(std::make_shared<Observable<quint32>>(untickedColor));
     _loadTranslations();
-    // TODO(controllers): start loadSelectedFields() here once the local store is available.
+    spawn(loadSelectedFields());
 }
 
 void MandatoryController::resetFlags()
@@ -99,4 +103,27 @@ QStringList MandatoryController::selectedKeys() const
         if (selectedFlags.at(i)->value())
             keys << fieldKeys.at(i);
     return keys;
+}
+
+QCoro::Task<> MandatoryController::loadSelectedFields()
+{
+    QPointer<MandatoryController> self(this);
+    const QString address = co_await AppUtils::getIpAddress();
+    const auto stored = co_await DatabaseHelper().getMandatoryFields(address);
+    if (!self)
+        co_return;
+    applyStoredKeys(stored ? stored->value(QStringLiteral("keys")) : QVariant());
+    update();
+}
+
+QCoro::Task<> MandatoryController::saveSelections()
+{
+    const QStringList keys = selectedKeys();
+    for (qsizetype i = 0; i < selectedFlags.size() && i < fieldColors.size(); ++i)
+        if (selectedFlags.at(i)->value())
+            fieldColors.at(i)->set(storedColor);
+    const QString address = co_await AppUtils::getIpAddress();
+    co_await DatabaseHelper().insertMandatoryFields(keys, address);
+    // TODO(controllers): store it in the cloud with SettingRepo::insertMandatoryFields once it exists.
+    update();
 }

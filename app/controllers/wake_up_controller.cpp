@@ -1,7 +1,12 @@
 #include "controllers/wake_up_controller.h"
 
 #include "logger.h"
+#include "runtime/spawn.h"
+#include "service/database_helper.h"
+#include "utils/utils.h"
 #include "runtime/timer_service.h"
+
+#include <QPointer>
 
 namespace {
 const QString dayPattern = QStringLiteral("yyyy-MM-dd");
@@ -9,14 +14,14 @@ const QString dayPattern = QStringLiteral("yyyy-MM-dd");
 
 void WakeUpController::onInit()
 {
-    // TODO(controllers): start getIpData() here once the local store is available.
+    spawn(getIpData());
     ObservableController::onInit();
 }
 
 void WakeUpController::onReady()
 {
     Logger::info(QStringLiteral("WakeUpController is ready..."));
-    // TODO(controllers): start getIpData() here once the local store is available.
+    spawn(getIpData());
 }
 
 void WakeUpController::updateDateSelection(bool today)
@@ -54,4 +59,37 @@ QList<WakeUpModel> WakeUpController::upcoming(const QList<WakeUpModel> &calls, c
             kept << call;
     }
     return kept;
+}
+
+QCoro::Task<> WakeUpController::getIpData()
+{
+    QPointer<WakeUpController> self(this);
+    const QString address = co_await AppUtils::getIpAddress();
+    if (!self)
+        co_return;
+    ipValue.set(address);
+    if (address.isEmpty())
+        co_return;
+    const QList<WakeUpModel> rows = co_await fetchWakeUpCallsFromLocalDB(address);
+    if (!self)
+        co_return;
+    wakeUpCalls.assign(upcoming(rows, TimerService::instance().now()));
+    update();
+}
+
+QCoro::Task<QList<WakeUpModel>> WakeUpController::fetchWakeUpCallsFromLocalDB(QString address)
+{
+    QPointer<WakeUpController> self(this);
+    QList<WakeUpModel> rows = co_await DatabaseHelper().getWakeUpCalls(address);
+    if (self)
+        update();
+    co_return rows;
+}
+
+QCoro::Task<> WakeUpController::getData()
+{
+    QPointer<WakeUpController> self(this);
+    co_await getIpData();
+    if (self)
+        update();
 }

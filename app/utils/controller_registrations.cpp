@@ -4,11 +4,15 @@
 #include "controllers/check_controllers/check_out_controller.h"
 #include "controllers/check_controllers/edit_check_in_controller.h"
 #include "controllers/check_controllers/edit_check_out_controller.h"
+#include "controllers/connectivity_controller.h"
 #include "controllers/language_controller.h"
 #include "controllers/mandatory_controller.h"
 #include "controllers/name_pattern_controller.h"
 #include "controllers/pdf_controllers/pdf_controller.h"
+#include "controllers/profile_controllers/add_profile_controller.h"
+#include "controllers/profile_controllers/profile_controller.h"
 #include "controllers/side_menu_controller.h"
+#include "controllers/socket_controller.h"
 #include "controllers/wake_up_controller.h"
 #include "runtime/controller_registry.h"
 #include "utils/utils.h"
@@ -32,9 +36,9 @@ const QList<ControllerRegistration> &startupRegistrations()
     static const QList<ControllerRegistration> rows{
         row<LanguageController>(1, true),
         row<NamePatternController>(2, false),
-        // TODO(controllers): row 3, ConnectivityController (permanent), when it exists.
+        row<ConnectivityController>(3, true),
         row<PdfController>(4, true),
-        // TODO(controllers): row 5, SocketController (permanent), when it exists.
+        row<SocketController>(5, true),
         row<MandatoryController>(6, true),
     };
     return rows;
@@ -48,8 +52,8 @@ const QList<ControllerRegistration> &allControllerRegistrations()
         row<NamePatternController>(9, true),
         row<WakeUpController>(10, true),
         // TODO(controllers): row 11, SettingController (permanent), when it exists.
-        // TODO(controllers): row 12, AddProfileController (permanent), when it exists.
-        // TODO(controllers): row 13, ProfileController (permanent), when it exists.
+        row<AddProfileController>(12, true),
+        row<ProfileController>(13, true),
         row<CheckInController>(14, true),
         row<CheckOutController>(15, true),
         row<EditCheckOutController>(16, true),

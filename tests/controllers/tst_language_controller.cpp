@@ -1,4 +1,7 @@
 #include "controllers/language_controller.h"
+#include "service/preference_keys.h"
+#include "service/preference_store.h"
+#include "support/database_fixture.h"
 
 #include "support/log_capture.h"
 
@@ -83,6 +86,83 @@ private Q_SLOTS:
         QCOMPARE(controller.languageIndex.value(), 0);
         QCOMPARE(controller.activeLocale.value(), QString("en_US"));
         QVERIFY(log.texts(LogLevel::Info).contains("Language...: en_US"));
+    }
+
+    void storedIndex_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("czech") << qint64(3) << 3 << "cs_CZ";
+        QTest::newRow("spanish") << qint64(8) << 8 << "es_ES";
+        QTest::newRow("past the end") << qint64(9) << 0 << "en_US";
+        QTest::newRow("foreign value") << qint64(42) << 0 << "en_US";
+        QTest::newRow("negative") << qint64(-1) << 0 << "en_US";
+    }
+    void storedIndex()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(int, index);
+        QFETCH(QString, code);
+        DatabaseFixture f;
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "10.0.0.5");
+        runTask(f.db.insertLanguageIndex(stored, "10.0.0.5"));
+        LanguageController controller;
+        controller.applyIndex(4);
+        runTask(controller.getLocalLang());
+        QCOMPARE(controller.languageIndex.value(), index);
+        QCOMPARE(controller.activeLocale.value(), code);
+        QVERIFY(f.log->texts(LogLevel::Info).contains("Language...: " + code));
+    }
+
+    void nothingStoredMeansEnglish()
+    {
+        DatabaseFixture f;
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "10.0.0.5");
+        LanguageController controller;
+        runTask(controller.getLocalLang());
+        QCOMPARE(controller.languageIndex.value(), 0);
+        QCOMPARE(controller.activeLocale.value(), QString("en_US"));
+        QVERIFY(f.log->texts(LogLevel::Info).contains("Language...: en_US"));
+    }
+
+    void setStoresWithoutApplying()
+    {
+        DatabaseFixture f;
+        PreferenceStore::instance().remove(PreferenceKeys::ipAddress);
+        LanguageController controller;
+        QSignalSpy updated(&controller, &ObservableController::updated);
+        runTask(controller.setLocalIndex(3));
+        QCOMPARE(controller.languageIndex.value(), 0);
+        QCOMPARE(updated.count(), 1);
+        // Stored under the empty address while no call server is set.
+        QCOMPARE(runTask(f.db.getLanguageIndex("")), std::optional<qint64>(3));
+    }
+
+    // The language screen starts both without waiting: the read must see the write.
+    void getAfterSetSeesTheNewIndex()
+    {
+        DatabaseFixture f;
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "10.0.0.5");
+        LanguageController controller;
+        auto stored = controller.setLocalIndex(3);
+        runTask(controller.getLocalLang());
+        runTask(std::move(stored));
+        QCOMPARE(controller.languageIndex.value(), 3);
+        QCOMPARE(controller.activeLocale.value(), QString("cs_CZ"));
+    }
+
+    void eachCallServerHasItsOwnLanguage()
+    {
+        DatabaseFixture f;
+        runTask(f.db.insertLanguageIndex(4, "a"));
+        LanguageController controller;
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "a");
+        runTask(controller.getLocalLang());
+        QCOMPARE(controller.activeLocale.value(), QString("de_DE"));
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "b");
+        runTask(controller.getLocalLang());
+        QCOMPARE(controller.activeLocale.value(), QString("en_US"));
     }
 };
 

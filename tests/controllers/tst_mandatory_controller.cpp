@@ -1,4 +1,7 @@
 #include "controllers/mandatory_controller.h"
+#include "service/preference_keys.h"
+#include "service/preference_store.h"
+#include "support/database_fixture.h"
 #include "runtime/app_error.h"
 
 #include <QSignalSpy>
@@ -11,6 +14,8 @@ const Flags allNine(9, true);
 
 class TestMandatoryController : public QObject {
     Q_OBJECT
+    // Loads started by the controllers never reach the user's own data folder.
+    TempDataDir m_data;
 private Q_SLOTS:
     void decode_data()
     {
@@ -95,6 +100,61 @@ private Q_SLOTS:
         QVERIFY(!controller.selectedFlags.at(2)->value());
         QCOMPARE(controller.fieldColors.at(2)->value(), MandatoryController::untickedColor);
         QCOMPARE(updated.count(), 2);
+    }
+
+    void loadMarksStoredFields_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("store");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("nothing stored") << QStringList{} << false << MandatoryController::allFieldKeys();
+        QTest::newRow("empty list") << QStringList{} << true << MandatoryController::allFieldKeys();
+        QTest::newRow("phone") << QStringList{"Phone"} << true << QStringList{"First Name", "Last Name", "Phone"};
+    }
+    void loadMarksStoredFields()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(bool, store);
+        QFETCH(QStringList, expected);
+        DatabaseFixture f;
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "h1");
+        if (store)
+            runTask(f.db.insertMandatoryFields(stored, "h1"));
+        MandatoryController controller;
+        controller.onInit();
+        runTask(controller.loadSelectedFields());
+        QCOMPARE(controller.selectedKeys(), expected);
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(controller.fieldColors.at(i)->value(),
+                     expected.contains(controller.fieldKeys.at(i)) ? MandatoryController::storedColor : MandatoryController::untickedColor);
+    }
+
+    void saveStoresTheTickedFields()
+    {
+        DatabaseFixture f;
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "h1");
+        runTask(f.db.insertMandatoryFields({"Phone"}, "h1"));
+        MandatoryController controller;
+        controller.onInit();
+        runTask(controller.loadSelectedFields());
+        controller.setFieldSelection(3, true);
+        QCOMPARE(controller.fieldColors.at(3)->value(), MandatoryController::tickedColor);
+        runTask(controller.saveSelections());
+        QCOMPARE(controller.fieldColors.at(3)->value(), MandatoryController::storedColor);
+        const auto stored = runTask(f.db.getMandatoryFields("h1"));
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->value("keys").toStringList(), (QStringList{"First Name", "Last Name", "Phone", "Email"}));
+    }
+
+    void undecodableStoredTextEndsTheLoad()
+    {
+        DatabaseFixture f;
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "h1");
+        runTask(f.db.rawQuery("INSERT INTO mandatory_fields (keys, ipAddress) VALUES (?, ?)", {"First Name", "h1"}));
+        MandatoryController controller;
+        controller.onInit();
+        QVERIFY_THROWS_EXCEPTION(TypeError, runTask(controller.loadSelectedFields()));
+        QVERIFY(controller.selectedKeys().isEmpty());
     }
 };
 

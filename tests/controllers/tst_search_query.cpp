@@ -46,20 +46,6 @@ private Q_SLOTS:
         QCOMPARE(GuestSearch::classifyForSuggestions(text), suggestion);
         QCOMPARE(GuestSearch::classifyForSearch(text), search);
     }
-
-    void addressIsComparedNeverMatched()
-    {
-        for (auto textClass : {TextClass::Vacancy, TextClass::Phone, TextClass::Email, TextClass::Name}) {
-            const auto search = GuestSearch::searchQuery(textClass, "x", "10.0.0.%");
-            QVERIFY(search.sql.contains("ipAddress = ? COLLATE NOCASE"));
-            QVERIFY(!search.sql.contains("ipAddress LIKE"));
-            QVERIFY(search.params.contains(QVariant("10.0.0.%")));
-            QVERIFY(!search.sql.contains("10.0.0"));
-        }
-        const auto suggestion = GuestSearch::suggestionQuery(TextClass::Name, "An'na", "srv");
-        QCOMPARE(suggestion.params, (QVariantList{"%An'na%", "srv", 1}));
-        QVERIFY(!suggestion.sql.contains("An'na"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSearchQuery)

@@ -1,4 +1,7 @@
 #include "controllers/wake_up_controller.h"
+#include "service/preference_keys.h"
+#include "service/preference_store.h"
+#include "support/database_fixture.h"
 
 #include "support/log_capture.h"
 #include "support/virtual_clock.h"
@@ -27,6 +30,8 @@ void useTimeZone(const QByteArray &zone)
 
 class TestWakeUpController : public QObject {
     Q_OBJECT
+    // Loads started by the controllers never reach the user's own data folder.
+    TempDataDir m_data;
 private Q_SLOTS:
     void cleanup() { useTimeZone("UTC"); }
 
@@ -120,6 +125,44 @@ private Q_SLOTS:
         QCOMPARE(controller.timeController.text(), QString());
         QCOMPARE(controller.destinationController.text(), QString());
         QCOMPARE(controller.selectedDate.value(), QString("2026-03-08"));
+    }
+
+    void loadKeepsTheComingCallsOfTheCallServer()
+    {
+        DatabaseFixture f;
+        VirtualClock clock(QDateTime(QDate(2026, 3, 7), QTime(12, 0)));
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "h1");
+        auto stored = [](const QString &id, const QString &date, const QString &time, const QString &ip) {
+            WakeUpModel model = call(date, time, id);
+            model.ipAddress = ip;
+            return model;
+        };
+        runTask(f.db.insertWakeUpsBatch({stored("a", "2026-03-07", "12:04", "h1"), stored("b", "2026-03-07", "12:06", "h1"),
+                                         stored("c", "2026-03-08", "06:00", "h1"), stored("d", "2026-03-08", "06:00", "h2")}));
+        WakeUpController controller;
+        QSignalSpy updated(&controller, &ObservableController::updated);
+        runTask(controller.getData());
+        QCOMPARE(controller.ipValue.value(), QString("h1"));
+        QStringList ids;
+        for (const auto &model : controller.wakeUpCalls)
+            ids << model.id;
+        ids.sort();
+        QCOMPARE(ids, (QStringList{"b", "c"}));
+        QVERIFY(updated.count() >= 2);
+    }
+
+    void noCallServerLeavesTheListAlone()
+    {
+        DatabaseFixture f;
+        PreferenceStore::instance().remove(PreferenceKeys::ipAddress);
+        runTask(f.db.insertWakeUp(call("2099-01-01", "06:00", "x")));
+        WakeUpController controller;
+        controller.ipValue.set("old");
+        controller.wakeUpCalls.assign({call("2099-01-02", "07:00", "kept")});
+        runTask(controller.getIpData());
+        QCOMPARE(controller.ipValue.value(), QString());
+        QCOMPARE(controller.wakeUpCalls.size(), 1);
+        QCOMPARE(controller.wakeUpCalls.at(0).id, QString("kept"));
     }
 };
 

@@ -3,6 +3,9 @@
 #include "platform/pickers.h"
 #include "utils/picked_date.h"
 #include "runtime/timer_service.h"
+#include "service/database_helper.h"
+
+#include <QPointer>
 
 PdfController::PdfController()
     : guestPhoneNumber(std::make_shared<Observable<PhoneNumber>>(PhoneNumber::emptyUs())),
@@ -44,4 +47,12 @@ QCoro::Task<> PdfController::pickInto(QObject *context, QDate last, TextFieldMod
     const auto picked = co_await picker->pickDate(context, today, today, last);
     selectedDate.set(PickedDate::outcome(picked));
     PickedDate::fill(field, selectedDate.value());
+}
+
+QCoro::Task<> PdfController::getAllGuestNames()
+{
+    QPointer<PdfController> self(this);
+    QList<RoomModel> rooms = co_await DatabaseHelper().getAllRoomsGuestNames();
+    if (self)
+        guestRooms.assign(std::move(rooms));
 }

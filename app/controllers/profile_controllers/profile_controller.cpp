@@ -27,7 +27,7 @@ QCoro::Task<> ProfileController::loadProfile()
         s1Ip = model.s1Ip;
         s1Port = model.s1Port;
     }
-    Q_EMIT updated();
+    update();
     co_return;
 }
 

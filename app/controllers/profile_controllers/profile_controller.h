@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/profile_model.h"
-#include "runtime/controller.h"
+#include "controllers/observable_controller.h"
 #include "runtime/observable.h"
 
 #include <qcoro/qcorotask.h>
@@ -10,7 +10,7 @@ class SocketManager;
 
 // The call-server profile: loaded at start, saved from the profile screen. Saving also writes
 // the current call-server address ("ipAddress") and port ("port") the rest of the desk uses.
-class ProfileController : public Controller {
+class ProfileController : public ObservableController {
     Q_OBJECT
 public:
     ProfileController();
@@ -27,7 +27,4 @@ public:
     QCoro::Task<> saveProfile(ProfileModel model);
     QCoro::Task<> updateProfile(ProfileModel model);
     QCoro::Task<> setIndex();
-
-Q_SIGNALS:
-    void updated();
 };

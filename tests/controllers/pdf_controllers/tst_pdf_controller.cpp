@@ -1,4 +1,7 @@
 #include "controllers/pdf_controllers/pdf_controller.h"
+#include "service/preference_keys.h"
+#include "service/preference_store.h"
+#include "support/database_fixture.h"
 
 #include "support/fake_date_picker.h"
 #include "support/virtual_clock.h"
@@ -85,6 +88,25 @@ private Q_SLOTS:
         QCoro::waitFor(controller.selectCheckOutDate(nullptr));
         QCOMPARE(controller.checkOutDateController.text(), QString("2026-03-15"));
         QVERIFY(PickedDate::isNothingPicked(controller.selectedDate.value()));
+    }
+
+    void guestRoomsAreThoseOfTheCallServer()
+    {
+        DatabaseFixture f;
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "h1");
+        RoomModel a;
+        a.id = "1";
+        a.roomNumber = "101";
+        a.guestName = "Anna Lee";
+        a.ipAddress = "h1";
+        RoomModel b = a;
+        b.id = "2";
+        b.ipAddress = "h2";
+        runTask(f.db.insertRoomsBatch({a, b}));
+        PdfController controller;
+        runTask(controller.getAllGuestNames());
+        QCOMPARE(controller.guestRooms.size(), 1);
+        QCOMPARE(controller.guestRooms.at(0).guestName, QString("Anna Lee"));
     }
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "controllers/observable_controller.h"
+#include "controllers/search_query.h"
+#include "controllers/text_field_model.h"
+#include "model/room_model.h"
+#include "runtime/observable.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <qcoro/qcorotask.h>
+
+// One entry of the search field's suggestion list. Two items are equal when their keys are.
+struct SuggestionItem {
+    QString key;
+    QString shown;
+    bool operator==(const SuggestionItem &other) const { return key == other.key; }
+};
+
+// The guest search of the search screen: the clerk's text, the suggestions offered while
+// typing, and the rows of the last search, limited to the current call server.
+class SearchByDataController : public ObservableController {
+    Q_OBJECT
+public:
+    SearchByDataController() = default;
+
+    TextFieldModel queryController;
+    ObservableList<SuggestionItem> suggestions;
+    ObservableList<RoomModel> results;
+
+    // Every change of the field (text or cursor) refreshes the suggestions.
+    void onInit() override;
+
+    QCoro::Task<> fetchSuggestions(QString text);
+    // Searches with the field's current text as it is.
+    QCoro::Task<> performSearch();
+
+    // Suggestion items from the rows of a suggestion query: one per row (NULL reads "null"),
+    // repeats dropped, first kept; the vacancy query gives the one item "vacant".
+    static QList<SuggestionItem> toSuggestions(const GuestSearch::Query &query, const QList<QVariantMap> &rows);
+
+private:
+    static QCoro::Task<QList<QVariantMap>> run(GuestSearch::Query query);
+};
