@@ -51,4 +51,24 @@ bool isValid(const QString &isoCode, const QString &nationalNumber)
     return util->IsValidNumberForRegion(number, isoCode.toUpper().toStdString());
 }
 
+Parsed parse(const QString &international)
+{
+    const PhoneNumberUtil *util = PhoneNumberUtil::GetInstance();
+    PhoneNumber number;
+    if (util->Parse(international.toStdString(), "ZZ", &number) != PhoneNumberUtil::NO_PARSING_ERROR) {
+        QString digits;
+        for (const QChar c : international)
+            if (c.isDigit())
+                digits += c;
+        return {QStringLiteral("US"), digits};
+    }
+    std::string region;
+    util->GetRegionCodeForNumber(number, &region);
+    if (region.empty() || region == "ZZ")
+        util->GetRegionCodeForCountryCode(number.country_code(), &region);
+    std::string national;
+    util->GetNationalSignificantNumber(number, &national);
+    return {QString::fromStdString(region), QString::fromStdString(national)};
+}
+
 } // namespace PhoneNumbers

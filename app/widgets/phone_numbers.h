@@ -19,4 +19,13 @@ QString dialCodeFor(const QString &isoCode);
 // Whether `nationalNumber` is a valid number of the country.
 bool isValid(const QString &isoCode, const QString &nationalNumber);
 
+// A stored number split again: the country its calling code names and the national number.
+struct Parsed {
+    QString isoCode;
+    QString nationalNumber;
+};
+// "+442079460958" gives GB and 2079460958. A text the parser cannot read gives the United
+// States and the text's digits.
+Parsed parse(const QString &international);
+
 } // namespace PhoneNumbers
