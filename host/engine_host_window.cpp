@@ -56,8 +56,6 @@ bool EngineHostWindow::revealWindow()
 {
     const bool wasVisible = isVisible();
     showNormal();
-    if (!wasVisible)
-        qCInfo(lcHost, "Main window shown: \"%s\" %dx%d at %d,%d", qUtf8Printable(windowTitle()), width(), height(), x(), y());
     return wasVisible;
 }
 
@@ -68,6 +66,15 @@ bool EngineHostWindow::event(QEvent *event)
     if (m_viewController && (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::FontChange))
         m_viewController->engine()->reloadSystemFonts();
     return QWidget::event(event);
+}
+
+void EngineHostWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Whoever shows it first: the first frame, or the module's own window preparation.
+    if (!m_shown)
+        qCInfo(lcHost, "Main window shown: \"%s\" %dx%d at %d,%d", qUtf8Printable(windowTitle()), width(), height(), x(), y());
+    m_shown = true;
 }
 
 void EngineHostWindow::closeEvent(QCloseEvent *event)

@@ -29,6 +29,7 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool afterCreate();
@@ -37,4 +38,5 @@ private:
 
     EngineProject m_project;
     std::unique_ptr<ViewController> m_viewController;
+    bool m_shown = false;
 };

@@ -41,7 +41,7 @@ public:
     void setLabel(const QString &label) { m_edit->setPlaceholderText(label); }
 
     bool validate() override;
-    QString errorText() const override { return m_error->isVisible() ? m_error->text() : QString(); }
+    QString errorText() const override { return m_error->isHidden() ? QString() : m_error->text(); }
     void showError(const QString &message);
 
     // Binds the field both ways to a text model (anything with text(), setText() and a

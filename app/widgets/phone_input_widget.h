@@ -36,7 +36,7 @@ public:
     void selectCountry(const QString &isoCode);
 
     bool validate() override;
-    QString errorText() const override { return m_error->isVisible() ? m_error->text() : QString(); }
+    QString errorText() const override { return m_error->isHidden() ? QString() : m_error->text(); }
 
     // Keeps only the characters a phone number may hold.
     static QString filterNumber(const QString &text);

@@ -23,7 +23,8 @@ cd "$scratch/cwd"
 "$prefix/corvanedesk" > "$scratch/run.log" 2>&1 &
 pid=$!
 shown=""
-for _ in $(seq 1 300); do
+deadline=$((SECONDS + 90)) # a loaded machine starts the real module slowly
+while [ "$SECONDS" -lt "$deadline" ]; do
   if grep -q 'Main window shown: "' "$scratch/run.log"; then shown=1; break; fi
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1

@@ -1,0 +1,55 @@
+#include "view/app_routes.h"
+
+#include "view/navigation/placeholder_screen.h"
+#include "view/profile/add_profile_screen.h"
+
+namespace ScreenBuilders {
+
+Screen *checkInVacant() { return new PlaceholderScreen(QStringLiteral("CheckInVacantScreen")); }
+Screen *checkInOccupied() { return new PlaceholderScreen(QStringLiteral("CheckInOccupiedScreen")); }
+Screen *checkOutOccupied() { return new PlaceholderScreen(QStringLiteral("CheckOutOccupiedScreen")); }
+// The three pages of the home screen's rail have no app bar of their own.
+Screen *roomStatus() { return new PlaceholderScreen(QStringLiteral("RoomStatusScreen"), false); }
+Screen *wakeUp() { return new PlaceholderScreen(QStringLiteral("WakeUpScreen"), false); }
+Screen *settings() { return new PlaceholderScreen(QStringLiteral("SettingsScreen"), false); }
+Screen *language() { return new PlaceholderScreen(QStringLiteral("LanguageScreen")); }
+Screen *editCheckOutOccupied() { return new PlaceholderScreen(QStringLiteral("EditCheckOutOccupiedScreen")); }
+Screen *checkIn() { return new PlaceholderScreen(QStringLiteral("CheckInScreen")); }
+Screen *checkOut() { return new PlaceholderScreen(QStringLiteral("CheckOutScreen")); }
+Screen *roomRange() { return new PlaceholderScreen(QStringLiteral("RoomRangeScreen")); }
+Screen *addProfile() { return new AddProfileScreen; }
+Screen *search() { return new PlaceholderScreen(QStringLiteral("SearchScreen")); }
+Screen *namePattern() { return new PlaceholderScreen(QStringLiteral("NamePatternScreen")); }
+Screen *mandatoryFields() { return new PlaceholderScreen(QStringLiteral("MandatoryFieldsScreen")); }
+Screen *pdfForm() { return new PlaceholderScreen(QStringLiteral("PdfFormScreen")); }
+Screen *aboutUs() { return new PlaceholderScreen(QStringLiteral("AboutUsScreen")); }
+Screen *invoiceInformation() { return new PlaceholderScreen(QStringLiteral("InvoiceInformation")); }
+
+} // namespace ScreenBuilders
+
+QList<AppRoute> AppRoutes::appRoutes()
+{
+    using namespace ScreenBuilders;
+    return {
+        {QStringLiteral("/checkin_vacant_screen"), checkInVacant},
+        {QStringLiteral("/checkin_occupant_screen"), checkInOccupied},
+        {QStringLiteral("/checkout_vacant_screen"), checkOutOccupied},
+        {QStringLiteral("/checkout_occupant_screen"), checkOutOccupied},
+        {QStringLiteral("/status_screen"), roomStatus},
+        {QStringLiteral("/wakeup_screen"), wakeUp},
+        {QStringLiteral("/language"), language},
+        {QStringLiteral("/editCheckOut"), editCheckOutOccupied},
+        {QStringLiteral("/checkIn"), checkIn},
+        {QStringLiteral("/checkOut"), checkOut},
+        {QStringLiteral("/wakeUpForm"), wakeUp},
+        {QStringLiteral("/wakeupList"), wakeUp},
+        {QStringLiteral("/roomRange"), roomRange},
+        {QStringLiteral("/addProfile"), addProfile},
+        {QStringLiteral("/searchProfile"), search},
+        {QStringLiteral("/nameOrder"), namePattern},
+        {QStringLiteral("/mandatory"), mandatoryFields},
+        {QStringLiteral("/pdfForm"), pdfForm},
+        {QStringLiteral("/aboutUs"), aboutUs},
+        {QStringLiteral("/invoice"), invoiceInformation},
+    };
+}

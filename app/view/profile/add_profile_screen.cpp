@@ -1,0 +1,148 @@
+#include "view/profile/add_profile_screen.h"
+
+#include "app_localiazation/app_translation.h"
+#include "constant/colors.h"
+#include "constant/gaps.h"
+#include "constant/paddings.h"
+#include "controllers/connectivity_controller.h"
+#include "controllers/profile_controllers/profile_controller.h"
+#include "runtime/controller_registry.h"
+#include "runtime/spawn.h"
+#include "runtime/timer_service.h"
+#include "server_manager.h"
+#include "socket_managers.h"
+#include "view/navigation/navigator.h"
+#include "view/profile/profile_detail_cell.h"
+#include "view/profile/profile_icon.h"
+#include "widgets/custom_button.h"
+#include "widgets/custom_divider_widget.h"
+#include "widgets/snack_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+using namespace std::chrono_literals;
+
+AddProfileScreen::AddProfileScreen(QWidget *parent)
+    : Screen(parent), m_connectivity(findController<ConnectivityController>()), m_profiles(findController<ProfileController>()),
+      m_socket(&SocketManager::instance())
+{
+    setObjectName(QStringLiteral("AddProfileScreen"));
+}
+
+ProfileDetailCell *AddProfileScreen::cell(int index) const
+{
+    return m_cells.value(index);
+}
+
+void AddProfileScreen::build(QVBoxLayout *layout)
+{
+    if (!m_textsLoaded) {
+        m_texts = m_profiles->profile.value();
+        m_textsLoaded = true;
+    }
+    layout->addWidget(buildAppBar(this, QStringLiteral("Edit Profile")));
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(symmetricPadding);
+    column->setSpacing(0);
+
+    addGap(column, gapH4);
+    auto *icon = new QLabel;
+    icon->setPixmap(ProfileIcon::draw(64, devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    addGap(column, gapH1);
+    auto *heading = new QLabel(QStringLiteral("Edit Profile"));
+    QFont hf = heading->font();
+    hf.setPixelSize(22);
+    hf.setBold(true);
+    heading->setFont(hf);
+    heading->setAlignment(Qt::AlignCenter);
+    column->addWidget(heading);
+    addGap(column, gapH4);
+    column->addWidget(new CustomDividerWidget);
+    addGap(column, gapH4);
+
+    m_form = FormGroup();
+    m_cells.clear();
+    const QList<std::pair<ProfileKey, QString>> cells = {{ProfileKey::profileName, QStringLiteral("profileName")},
+                                                         {ProfileKey::ipDomain, QStringLiteral("Primary IP Domain")},
+                                                         {ProfileKey::s1Port, QStringLiteral("port")}};
+    for (const auto &[key, label] : cells) {
+        auto *cell = new ProfileDetailCell(key, label);
+        QString *text = key == ProfileKey::profileName ? &m_texts.pName : key == ProfileKey::ipDomain ? &m_texts.s1Ip : &m_texts.s1Port;
+        cell->field()->setText(*text);
+        cell->_setDefaultValues();
+        *text = cell->text();
+        connect(cell->field(), &CustomTextFormField::textEdited, this, [text](const QString &t) { *text = t; });
+        m_form.add(cell->field());
+        m_cells << cell;
+        column->addWidget(cell);
+        addGap(column, gapH4);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(20);
+    buttons->addStretch();
+    buttons->addWidget(new CustomButton(trKey(QStringLiteral("Save")), [this] { _saveProfile(); }, primaryColor));
+    buttons->addWidget(new CustomButton(trKey(QStringLiteral("Cancel")), [this] { cancel(); }, cancelColor));
+    buttons->addStretch();
+    column->addLayout(buttons);
+    column->addStretch();
+    scroll->setWidget(page);
+    layout->addWidget(scroll, 1);
+}
+
+void AddProfileScreen::mousePressEvent(QMouseEvent *event)
+{
+    // A tap outside the fields takes the focus away from the focused one.
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    Screen::mousePressEvent(event);
+}
+
+void AddProfileScreen::_saveProfile()
+{
+    if (m_form.validate()) {
+        const ProfileModel model{m_texts.pName, m_texts.s1Ip, m_texts.s1Port};
+        // Neither is awaited: the new profile is in ProfileController::profile before they
+        // reach their first wait, which is all the steps below need.
+        if (arguments().isEmpty())
+            spawn(m_profiles->saveProfile(model));
+        else
+            spawn(m_profiles->updateProfile(model));
+        if (Navigator *nav = navigator())
+            nav->maybePop();
+    }
+    spawn(reconnect(m_connectivity, m_profiles, m_socket));
+}
+
+void AddProfileScreen::cancel()
+{
+    if (Navigator *nav = navigator())
+        nav->maybePop();
+}
+
+QCoro::Task<> AddProfileScreen::reconnect(ConnectivityController *connectivity, ProfileController *profiles, SocketManager *socket)
+{
+    const ProfileModel profile = profiles->profile.value();
+    co_await ServerManager::instance().setServerAddress(profile.s1Ip, profile.s1Port);
+    co_await socket->close();
+    co_await socket->start();
+    co_await TimerService::instance().sleep(3s);
+    if (connectivity->connectionEstablished.value()) {
+        SnackBar::showTitled(nullptr, trKey(QStringLiteral("Connection Established")),
+                             trKey(QStringLiteral("Connection Successfully Established")));
+        // Download pending: the full download of this call server's data joins the build with
+        // the cloud layer's download controller.
+    } else {
+        co_await socket->close();
+        SnackBar::showTitled(nullptr, trKey(QStringLiteral("Connection Failed")), trKey(QStringLiteral("Please Enter Correct IP")));
+    }
+}

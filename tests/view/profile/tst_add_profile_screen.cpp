@@ -1,0 +1,184 @@
+#include "app_localiazation/app_translation.h"
+#include "controllers/connectivity_controller.h"
+#include "controllers/profile_controllers/profile_controller.h"
+#include "link/queued_message_store.h"
+#include "runtime/controller_registry.h"
+#include "server_manager.h"
+#include "service/preference_keys.h"
+#include "service/preference_store.h"
+#include "socket_managers.h"
+#include "support/log_capture.h"
+#include "support/memory_queued_message_store.h"
+#include "support/temp_data_dir.h"
+#include "view/app_routes.h"
+#include "view/navigation/navigator.h"
+#include "view/profile/add_profile_screen.h"
+#include "view/profile/profile_detail_cell.h"
+#include "widgets/snack_bar.h"
+
+#include <QProcess>
+#include <QTcpServer>
+#include <QRegularExpression>
+#include <QtTest>
+
+// Every wait of the link runs twenty times faster; the call server is real, over TCP.
+class TestAddProfileScreen : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TempDataDir> m_data;
+    std::unique_ptr<LogCapture> m_log;
+    QtTimerService m_fastTime{0.05};
+    TimerService *m_previousTime = nullptr;
+    std::unique_ptr<Navigator> m_nav;
+
+    AddProfileScreen *open()
+    {
+        m_nav = std::make_unique<Navigator>();
+        m_nav->setRoutes(AppRoutes::appRoutes());
+        m_nav->resize(1150, 750);
+        m_nav->show();
+        SnackBar::setRootWindow(m_nav.get());
+        m_nav->pushNamed(QStringLiteral("/aboutUs"));
+        auto *screen = qobject_cast<AddProfileScreen *>(m_nav->pushNamed(QStringLiteral("/addProfile")));
+        return screen;
+    }
+    static void fill(AddProfileScreen *screen, const QString &name, const QString &address, const QString &port)
+    {
+        const QStringList texts = {name, address, port};
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit *edit = screen->cell(i)->field()->lineEdit();
+            edit->selectAll();
+            edit->del();
+            QTest::keyClicks(edit, texts.at(i));
+        }
+    }
+    SnackBar *titledSnackBar() const
+    {
+        for (auto *bar : m_nav->findChildren<SnackBar *>())
+            if (bar->isTitled())
+                return bar;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_previousTime = TimerService::install(&m_fastTime);
+        Translations::instance().setLocale(UiLocale::fromCode(QStringLiteral("en_US")));
+    }
+    void cleanupTestCase() { TimerService::install(m_previousTime); }
+
+    void init()
+    {
+        m_data = std::make_unique<TempDataDir>();
+        m_log = std::make_unique<LogCapture>();
+        PreferenceStore::instance().reload();
+        ControllerRegistry::instance().reset();
+        SocketManager::resetInstance();
+        QueuedMessageStore::install(std::make_shared<MemoryQueuedMessageStore>());
+        putController(std::make_unique<ConnectivityController>(), true);
+        putController(std::make_unique<ProfileController>(), true);
+    }
+    void cleanup()
+    {
+        m_nav.reset();
+        QTest::qWait(50);
+        ControllerRegistry::instance().reset();
+        SocketManager::resetInstance();
+        QueuedMessageStore::install(nullptr);
+        m_log.reset();
+        m_data.reset();
+    }
+
+    void firstOpeningShowsTheDefaults()
+    {
+        AddProfileScreen *screen = open();
+        QVERIFY(screen);
+        QCOMPARE(screen->cell(0)->text(), QStringLiteral("Default Profile"));
+        QCOMPARE(screen->cell(1)->text(), QString());
+        QCOMPARE(screen->cell(2)->text(), QStringLiteral("5010"));
+    }
+
+    void refusedFieldsStoreNothingAndKeepTheScreen_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty port") << "127.0.0.1" << "" << 2 << "Valid Port";
+        QTest::newRow("port 65536") << "127.0.0.1" << "65536" << 2 << "Valid Port";
+        QTest::newRow("empty address") << "" << "5010" << 1 << "Please Enter IP Address";
+        QTest::newRow("host name with a trailing blank") << "pbx.hotel.com " << "5010" << 1 << "Invalid IP";
+    }
+    void refusedFieldsStoreNothingAndKeepTheScreen()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, port);
+        QFETCH(int, cell);
+        QFETCH(QString, message);
+        AddProfileScreen *screen = open();
+        fill(screen, QStringLiteral("Desk"), address, port);
+        screen->_saveProfile();
+        QCOMPARE(screen->cell(cell)->field()->errorText(), message);
+        QCOMPARE(m_nav->top(), screen);
+        QVERIFY(!PreferenceStore::instance().contains(PreferenceKeys::profile));
+        // Without a stored profile the reconnection stops at the empty port, silently.
+        QTest::qWait(100);
+        QVERIFY(!titledSnackBar());
+    }
+
+    void saveConnectsToTheCallServer()
+    {
+        QProcess sim;
+        sim.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/callserver-sim"));
+        sim.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("0")});
+        sim.start();
+        QVERIFY(sim.waitForStarted());
+        QString port;
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += sim.readAllStandardOutput(), out.contains("LISTENING")), 5000);
+        const auto match = QRegularExpression(QStringLiteral("LISTENING \\S+ (\\d+)")).match(QString::fromUtf8(out));
+        QVERIFY2(match.hasMatch(), out.constData());
+        port = match.captured(1);
+
+        AddProfileScreen *screen = open();
+        fill(screen, QStringLiteral("Front desk"), QStringLiteral("127.0.0.1"), port);
+        screen->_saveProfile();
+        // The screen closes at once; the reconnection goes on without it.
+        QVERIFY(!qobject_cast<AddProfileScreen *>(m_nav->top()));
+        QTRY_VERIFY_WITH_TIMEOUT(titledSnackBar(), 10000);
+        QCOMPARE(titledSnackBar()->title(), QStringLiteral("Connection Established"));
+        QCOMPARE(titledSnackBar()->message(), QStringLiteral("Connection Successfully Established"));
+        QVERIFY(findController<ConnectivityController>()->connectionEstablished.value());
+        QCOMPARE(ServerManager::instance().host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(ServerManager::instance().port, port.toInt());
+        const QString stored = PreferenceStore::instance().getString(PreferenceKeys::profile).value_or(QString());
+        QVERIFY2(stored.contains(QStringLiteral("\"s1Port\":\"%1\"").arg(port)), qPrintable(stored));
+        out += sim.readAllStandardOutput();
+        QVERIFY2(out.contains("ENQ"), out.constData());
+
+        SocketManager::instance().close();
+        sim.kill();
+        sim.waitForFinished();
+    }
+
+    void unreachableCallServerIsReportedAndTheLinkClosed()
+    {
+        // A port nobody listens on: the attempts fail, and 3 s after them the clerk is told.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const QString port = QString::number(probe.serverPort());
+        probe.close();
+
+        AddProfileScreen *screen = open();
+        fill(screen, QStringLiteral("Front desk"), QStringLiteral("127.0.0.1"), port);
+        screen->_saveProfile();
+        QTRY_VERIFY_WITH_TIMEOUT(titledSnackBar(), 20000);
+        QCOMPARE(titledSnackBar()->title(), QStringLiteral("Connection Failed"));
+        QCOMPARE(titledSnackBar()->message(), QStringLiteral("Please Enter Correct IP"));
+        QVERIFY(!findController<ConnectivityController>()->connectionEstablished.value());
+    }
+};
+
+QTEST_MAIN(TestAddProfileScreen)
+#include "tst_add_profile_screen.moc"
