@@ -1,5 +1,6 @@
 #include "plugin_registration.h"
 
+#include "cloud/cloud_store_factory.h"
 #include "engine/view_controller.h"
 #include "platform/connectivity.h"
 #include "platform/display_info.h"
@@ -33,6 +34,7 @@ Registration registerSlot(const char *service)
 const std::vector<std::pair<QString, Registration>> &plugins()
 {
     static const std::vector<std::pair<QString, Registration>> list = {
+        {kCloudStorePlugin, [](PluginRegistrar &r) { r.add<CloudStore>(createCloudStore()); }},
         {kNetworkConnectivityPlugin,
          [](PluginRegistrar &r) { r.add<NetworkConnectivity>(std::make_shared<LinuxConnectivity>()); }},
         {FileSelector::pluginName,

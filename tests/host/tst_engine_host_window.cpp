@@ -68,7 +68,7 @@ private Q_SLOTS:
         EngineHostWindow window(testProject());
         QVERIFY(window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
         QTRY_VERIFY(probe());
-        const QStringList expected{"network_connectivity", "file_selector", "cloud_auth", "cloud_app", "cloud_storage",
+        const QStringList expected{"cloud_firestore", "network_connectivity", "file_selector", "cloud_auth", "cloud_app", "cloud_storage",
                                    "localisation", "display_info", "sharing", "url_opener", "window_control"};
         QCOMPARE(probe()->pluginsAtEntry, expected);
         QCOMPARE(nativePluginOrder(), expected);
