@@ -13,11 +13,17 @@
 #include "view/navigation/navigator.h"
 #include "view/splash/splash_screen.h"
 
+#include <QPalette>
 #include <QVBoxLayout>
 
 MyApp::MyApp(QWidget *parent) : QWidget(parent), m_navigator(new Navigator(this))
 {
     setObjectName(QStringLiteral("MyApp"));
+    // The main window itself is transparent: the root paints the page colour for every screen.
+    QPalette page = palette();
+    page.setColor(QPalette::Window, Qt::white);
+    setPalette(page);
+    setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigator);
