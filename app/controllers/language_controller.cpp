@@ -1,6 +1,7 @@
 #include "controllers/language_controller.h"
 
 #include "logger.h"
+#include "repositories/settings_methods_repo.h"
 #include "service/database_helper.h"
 #include "utils/utils.h"
 
@@ -67,6 +68,6 @@ QCoro::Task<> LanguageController::setLocalIndex(int index)
 {
     const QString address = co_await AppUtils::getIpAddress();
     co_await DatabaseHelper().insertLanguageIndex(index, address);
-    // TODO(controllers): store it in the cloud with SettingRepo::insertLanguageIndex once it exists.
+    co_await SettingRepo().insertLanguageIndex(index, address);
     update();
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/app_error.h"
 #include "runtime/spawn.h"
+#include "repositories/settings_methods_repo.h"
 #include "service/database_helper.h"
 #include "utils/utils.h"
 
@@ -124,6 +125,6 @@ QCoro::Task<> MandatoryController::saveSelections()
             fieldColors.at(i)->set(storedColor);
     const QString address = co_await AppUtils::getIpAddress();
     co_await DatabaseHelper().insertMandatoryFields(keys, address);
-    // TODO(controllers): store it in the cloud with SettingRepo::insertMandatoryFields once it exists.
+    co_await SettingRepo().insertMandatoryFields(keys, address);
     update();
 }

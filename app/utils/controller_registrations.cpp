@@ -11,8 +11,10 @@
 #include "controllers/pdf_controllers/pdf_controller.h"
 #include "controllers/profile_controllers/add_profile_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
+#include "controllers/setting_controller.h"
 #include "controllers/side_menu_controller.h"
 #include "controllers/socket_controller.h"
+#include "controllers/status_controller.h"
 #include "controllers/wake_up_controller.h"
 #include "runtime/controller_registry.h"
 #include "utils/utils.h"
@@ -47,11 +49,11 @@ const QList<ControllerRegistration> &startupRegistrations()
 const QList<ControllerRegistration> &allControllerRegistrations()
 {
     static const QList<ControllerRegistration> rows{
-        // TODO(controllers): row 7, StatusController (permanent), when it exists.
+        row<StatusController>(7, true),
         row<SideMenuController>(8, true),
         row<NamePatternController>(9, true),
         row<WakeUpController>(10, true),
-        // TODO(controllers): row 11, SettingController (permanent), when it exists.
+        row<SettingController>(11, true),
         row<AddProfileController>(12, true),
         row<ProfileController>(13, true),
         row<CheckInController>(14, true),

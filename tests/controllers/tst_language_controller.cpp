@@ -1,3 +1,4 @@
+#include "support/embedded_cloud_registration.h"
 #include "controllers/language_controller.h"
 #include "service/preference_keys.h"
 #include "service/preference_store.h"
@@ -10,6 +11,7 @@
 
 class TestLanguageController : public QObject {
     Q_OBJECT
+    EmbeddedCloudRegistration m_cloud;
 private Q_SLOTS:
     void nineCodesInStoredOrder()
     {

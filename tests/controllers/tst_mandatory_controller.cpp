@@ -1,3 +1,4 @@
+#include "support/embedded_cloud_registration.h"
 #include "controllers/mandatory_controller.h"
 #include "service/preference_keys.h"
 #include "service/preference_store.h"
@@ -14,6 +15,7 @@ const Flags allNine(9, true);
 
 class TestMandatoryController : public QObject {
     Q_OBJECT
+    EmbeddedCloudRegistration m_cloud;
     // Loads started by the controllers never reach the user's own data folder.
     TempDataDir m_data;
 private Q_SLOTS:

@@ -1,3 +1,4 @@
+#include "support/embedded_cloud_registration.h"
 #include "utils/controller_registrations.h"
 
 #include "controllers/language_controller.h"
@@ -34,6 +35,7 @@ QList<RegistrationOutcome> registerAll()
 
 class TestControllerRegistrations : public QObject {
     Q_OBJECT
+    EmbeddedCloudRegistration m_cloud;
     QTemporaryDir m_data;
     std::unique_ptr<LogCapture> m_log;
 
