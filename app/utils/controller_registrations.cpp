@@ -16,6 +16,7 @@
 #include "controllers/socket_controller.h"
 #include "controllers/status_controller.h"
 #include "controllers/wake_up_controller.h"
+#include "repositories/cloud_sync_support.h"
 #include "runtime/controller_registry.h"
 #include "utils/utils.h"
 
@@ -74,7 +75,41 @@ QList<RegistrationOutcome> runRegistrations(const QList<ControllerRegistration> 
 
 QList<RegistrationOutcome> registerStartupControllers()
 {
+    installCloudSyncHooks();
     return runRegistrations(startupRegistrations());
+}
+
+// The cloud writes reload or fill these controllers; each is looked up when the write needs
+// it, so a controller that is not registered (yet) is simply skipped.
+void installCloudSyncHooks()
+{
+    auto &h = CloudSync::hooks();
+    h.reloadWakeUpList = []() -> QCoro::Task<> {
+        auto &registry = ControllerRegistry::instance();
+        if (registry.isRegistered<WakeUpController>()) {
+            WakeUpController *wakeUp = registry.find<WakeUpController>();
+            co_await wakeUp->getIpData();
+        }
+    };
+    h.clearWakeUpForm = [] {
+        auto &registry = ControllerRegistry::instance();
+        if (registry.isRegistered<WakeUpController>())
+            registry.find<WakeUpController>()->clearAllControllers();
+    };
+    h.applyStoredLanguage = []() -> QCoro::Task<> {
+        auto &registry = ControllerRegistry::instance();
+        if (registry.isRegistered<LanguageController>()) {
+            LanguageController *language = registry.find<LanguageController>();
+            co_await language->getLocalLang();
+        }
+    };
+    h.loadStayIntoEditForm = [](GuestInfoModel guest) -> QCoro::Task<> {
+        auto *edit = putController(std::make_unique<EditCheckOutController>(), true);
+        putController(std::make_unique<EditCheckInController>(), true);
+        edit->setGuest(guest);
+        edit->setValue();
+        co_return;
+    };
 }
 
 void AppUtils::putAllControllers()

@@ -27,3 +27,5 @@ const QList<ControllerRegistration> &allControllerRegistrations();
 
 QList<RegistrationOutcome> runRegistrations(const QList<ControllerRegistration> &registrations);
 QList<RegistrationOutcome> registerStartupControllers();
+// Points the cloud writes at the controllers they reload or fill.
+void installCloudSyncHooks();

@@ -1,7 +1,10 @@
 #include "support/embedded_cloud_registration.h"
 #include "utils/controller_registrations.h"
 
+#include "controllers/check_controllers/edit_check_out_controller.h"
 #include "controllers/language_controller.h"
+#include "repositories/cloud_sync_support.h"
+#include "support/run_task.h"
 #include "controllers/name_pattern_controller.h"
 #include "controllers/side_menu_controller.h"
 #include "runtime/controller_registry.h"
@@ -113,6 +116,21 @@ private Q_SLOTS:
         // Not permanent: a plain delete removes it, unlike the permanent ones.
         QVERIFY(!ControllerRegistry::instance().remove<LanguageController>());
         QVERIFY(ControllerRegistry::instance().remove<NamePatternController>());
+    }
+
+    void cloudWritesFillTheStartUpEditForm()
+    {
+        registerAll();
+        auto *edit = findController<EditCheckOutController>();
+        GuestInfoModel stay;
+        stay.id = QStringLiteral("room-7");
+        stay.roomNumber = QStringLiteral("107");
+        stay.guestName = QStringLiteral("Anna Lee");
+        QVERIFY(CloudSync::hooks().loadStayIntoEditForm);
+        runTask(CloudSync::hooks().loadStayIntoEditForm(stay));
+        QCOMPARE(findController<EditCheckOutController>(), edit);
+        QCOMPARE(edit->guest().roomNumber, QStringLiteral("107"));
+        QVERIFY(CloudSync::hooks().reloadWakeUpList && CloudSync::hooks().clearWakeUpForm && CloudSync::hooks().applyStoredLanguage);
     }
 
     void aLaterSideMenuRegistrationGetsTheStartUpInstance()
