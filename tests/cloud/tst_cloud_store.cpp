@@ -4,7 +4,7 @@
 #include "cloud/embedded_cloud_store.h"
 #include "cloud/firestore_cloud_store.h"
 #include "platform/plugin_registry.h"
-#include "support/await_task.h"
+#include "support/run_task.h"
 #include "support/firestore_emulator.h"
 #include "support/log_capture.h"
 
@@ -17,17 +17,17 @@ namespace {
 template<typename T>
 T run(QCoro::Task<T> task)
 {
-    return awaitTask(std::move(task));
+    return runTask(std::move(task));
 }
 void run(QCoro::Task<> task)
 {
-    awaitTask(std::move(task));
+    runTask(std::move(task));
 }
 
 CloudError::Code failureOf(QCoro::Task<> task)
 {
     try {
-        awaitTask(std::move(task));
+        runTask(std::move(task));
     } catch (const CloudError &e) {
         return e.code();
     }

@@ -1,7 +1,7 @@
 // What the Firestore client adds to the store contract: offline persistence (cache and durable
 // write queue), retries of throttled requests, and signing in with the desk's account.
 #include "cloud/firestore_cloud_store.h"
-#include "support/await_task.h"
+#include "support/run_task.h"
 #include "support/fake_http_server.h"
 #include "support/firestore_emulator.h"
 #include "support/log_capture.h"
@@ -70,26 +70,26 @@ private Q_SLOTS:
         TcpProxy network(m_emulator.port());
         FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
         FirestoreCloudStore server(options(m_emulator.host()), cacheFile(QStringLiteral("server.db")));
-        awaitTask(desk.set("rooms/r1", {{"roomNumber", "101"}, {"guestName", "vacant"}, {"ipAddress", "10.0.0.1"}}));
-        QCOMPARE(awaitTask(desk.get(CloudQuery("rooms"))).size(), 1);
+        runTask(desk.set("rooms/r1", {{"roomNumber", "101"}, {"guestName", "vacant"}, {"ipAddress", "10.0.0.1"}}));
+        QCOMPARE(runTask(desk.get(CloudQuery("rooms"))).size(), 1);
 
         network.setOnline(false);
-        awaitTask(desk.update("rooms/r1", {{"guestName", "Ann Lee"}}));
-        awaitTask(desk.set("rooms/r2", {{"roomNumber", "102"}, {"guestName", "vacant"}, {"ipAddress", "10.0.0.1"}}));
-        awaitTask(desk.update("rooms/r2", {{"guestName", "Bo Kim"}}));
+        runTask(desk.update("rooms/r1", {{"guestName", "Ann Lee"}}));
+        runTask(desk.set("rooms/r2", {{"roomNumber", "102"}, {"guestName", "vacant"}, {"ipAddress", "10.0.0.1"}}));
+        runTask(desk.update("rooms/r2", {{"guestName", "Bo Kim"}}));
         QCOMPARE(desk.pendingWrites(), 3);
         // Reads answer from the cache, with the desk's own changes.
-        const auto offline = awaitTask(desk.get(CloudQuery("rooms").whereEqual("ipAddress", "10.0.0.1")));
+        const auto offline = runTask(desk.get(CloudQuery("rooms").whereEqual("ipAddress", "10.0.0.1")));
         QCOMPARE(offline.size(), 2);
         QCOMPARE(offline.at(0).fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
         QCOMPARE(offline.at(1).fields.value("guestName").toString(), QStringLiteral("Bo Kim"));
-        QCOMPARE(awaitTask(server.getDocument("rooms/r1"))->fields.value("guestName").toString(), QStringLiteral("vacant"));
+        QCOMPARE(runTask(server.getDocument("rooms/r1"))->fields.value("guestName").toString(), QStringLiteral("vacant"));
 
         network.setOnline(true);
         QTRY_COMPARE_WITH_TIMEOUT(desk.pendingWrites(), 0, 10000);
-        QCOMPARE(awaitTask(server.getDocument("rooms/r1"))->fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+        QCOMPARE(runTask(server.getDocument("rooms/r1"))->fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
         // The update of r2 only works when its set went first.
-        QCOMPARE(awaitTask(server.getDocument("rooms/r2"))->fields.value("guestName").toString(), QStringLiteral("Bo Kim"));
+        QCOMPARE(runTask(server.getDocument("rooms/r2"))->fields.value("guestName").toString(), QStringLiteral("Bo Kim"));
     }
 
     void queuedWritesSurviveARestart()
@@ -100,15 +100,15 @@ private Q_SLOTS:
         network.setOnline(false);
         {
             FirestoreCloudStore desk(viaProxy, cacheFile());
-            awaitTask(desk.set("wakeup/w1", {{"destination", "101"}, {"sync", 1}}));
+            runTask(desk.set("wakeup/w1", {{"destination", "101"}, {"sync", 1}}));
             QCOMPARE(desk.pendingWrites(), 1);
-            QCOMPARE(awaitTask(desk.getDocument("wakeup/w1"))->fields.value("destination").toString(), QStringLiteral("101"));
+            QCOMPARE(runTask(desk.getDocument("wakeup/w1"))->fields.value("destination").toString(), QStringLiteral("101"));
         }
         network.setOnline(true);
         FirestoreCloudStore restarted(viaProxy, cacheFile());
         QTRY_COMPARE_WITH_TIMEOUT(restarted.pendingWrites(), 0, 10000);
         FirestoreCloudStore server(options(m_emulator.host()), cacheFile(QStringLiteral("server.db")));
-        QVERIFY(awaitTask(server.getDocument("wakeup/w1")).has_value());
+        QVERIFY(runTask(server.getDocument("wakeup/w1")).has_value());
     }
 
     void refusedQueuedWriteIsDroppedAndTheRestGoesOn()
@@ -117,18 +117,18 @@ private Q_SLOTS:
         TcpProxy network(m_emulator.port());
         FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
         FirestoreCloudStore server(options(m_emulator.host()), cacheFile(QStringLiteral("server.db")));
-        awaitTask(desk.set("rooms/gone", {{"roomNumber", "1"}}));
+        runTask(desk.set("rooms/gone", {{"roomNumber", "1"}}));
         network.setOnline(false);
-        awaitTask(desk.update("rooms/gone", {{"guestName", "Ann Lee"}}));
-        awaitTask(desk.set("rooms/next", {{"roomNumber", "2"}}));
-        awaitTask(server.remove("rooms/gone"));
+        runTask(desk.update("rooms/gone", {{"guestName", "Ann Lee"}}));
+        runTask(desk.set("rooms/next", {{"roomNumber", "2"}}));
+        runTask(server.remove("rooms/gone"));
         network.setOnline(true);
         desk.retryPendingWrites();
         QTRY_COMPARE_WITH_TIMEOUT(desk.pendingWrites(), 0, 10000);
-        QVERIFY(!awaitTask(server.getDocument("rooms/gone")).has_value());
-        QVERIFY(awaitTask(server.getDocument("rooms/next")).has_value());
+        QVERIFY(!runTask(server.getDocument("rooms/gone")).has_value());
+        QVERIFY(runTask(server.getDocument("rooms/next")).has_value());
         QVERIFY(!m_log->texts(LogLevel::Warning).isEmpty());
-        QVERIFY(!awaitTask(desk.getDocument("rooms/gone")).has_value());
+        QVERIFY(!runTask(desk.getDocument("rooms/gone")).has_value());
     }
 
     void cacheForgetsWhatTheServerNoLongerHas()
@@ -137,13 +137,13 @@ private Q_SLOTS:
         TcpProxy network(m_emulator.port());
         FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
         FirestoreCloudStore server(options(m_emulator.host()), cacheFile(QStringLiteral("server.db")));
-        awaitTask(server.set("roomrange/a", {{"ipAddress", "10.0.0.1"}}));
-        awaitTask(server.set("roomrange/b", {{"ipAddress", "10.0.0.1"}}));
-        QCOMPARE(awaitTask(desk.get(CloudQuery("roomrange"))).size(), 2);
-        awaitTask(server.remove("roomrange/a"));
-        QCOMPARE(awaitTask(desk.get(CloudQuery("roomrange"))).size(), 1);
+        runTask(server.set("roomrange/a", {{"ipAddress", "10.0.0.1"}}));
+        runTask(server.set("roomrange/b", {{"ipAddress", "10.0.0.1"}}));
+        QCOMPARE(runTask(desk.get(CloudQuery("roomrange"))).size(), 2);
+        runTask(server.remove("roomrange/a"));
+        QCOMPARE(runTask(desk.get(CloudQuery("roomrange"))).size(), 1);
         network.setOnline(false);
-        const auto cached = awaitTask(desk.get(CloudQuery("roomrange")));
+        const auto cached = runTask(desk.get(CloudQuery("roomrange")));
         QCOMPARE(cached.size(), 1);
         QCOMPARE(cached.first().id(), QStringLiteral("b"));
     }
@@ -163,7 +163,7 @@ private Q_SLOTS:
             return ++calls < 3 ? FakeHttpServer::Answer{status, "{\"error\":{\"message\":\"busy\"}}"} : FakeHttpServer::Answer{};
         });
         FirestoreCloudStore store(options(fake.host()), cacheFile());
-        awaitTask(store.set("rooms/r1", {{"roomNumber", "1"}}));
+        runTask(store.set("rooms/r1", {{"roomNumber", "1"}}));
         QCOMPARE(calls, 3);
         QCOMPARE(store.pendingWrites(), 0);
         QVERIFY(fake.requests().at(0).path.endsWith(":commit"));
@@ -176,7 +176,7 @@ private Q_SLOTS:
         });
         FirestoreCloudStore store(options(fake.host()), cacheFile());
         try {
-            awaitTask(store.set("rooms/r1", {{"roomNumber", "1"}}));
+            runTask(store.set("rooms/r1", {{"roomNumber", "1"}}));
             QFAIL("the refused write succeeded");
         } catch (const CloudError &e) {
             QCOMPARE(e.code(), CloudError::Code::InvalidArgument);
@@ -212,12 +212,12 @@ private Q_SLOTS:
         o.email = QStringLiteral("desk1@hotel.test");
         o.password = QStringLiteral("s3cret");
         FirestoreCloudStore store(o, cacheFile());
-        awaitTask(store.getDocument("rooms/r1"));
-        awaitTask(store.getDocument("rooms/r1"));
+        runTask(store.getDocument("rooms/r1"));
+        runTask(store.getDocument("rooms/r1"));
         QCOMPARE(signIns, 1);
         QCOMPARE(fake.requests().last().authorization, QByteArray("Bearer token-1"));
         clock.advance(56min);
-        awaitTask(store.getDocument("rooms/r1"));
+        runTask(store.getDocument("rooms/r1"));
         QCOMPARE(refreshes, 1);
         QCOMPARE(signIns, 1);
         QCOMPARE(fake.requests().last().authorization, QByteArray("Bearer token-2"));
