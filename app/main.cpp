@@ -16,6 +16,7 @@
 #include "runtime/app_error.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
+#include "view/check_in_screens/picker_dialogs.h"
 #include "view/my_app.h"
 #include "view/startup/guarded_zone.h"
 #include "view/navigation/navigator.h"
@@ -23,6 +24,7 @@
 #include "view/startup/startup_probe.h"
 #include "view/startup/window_preparation.h"
 #include "widgets/snack_bar.h"
+#include "widgets/widget_loading_overlay_presenter.h"
 #include "widgets/widget_snack_bar_presenter.h"
 
 #include <QTimer>
@@ -70,6 +72,8 @@ QCoro::Task<> body(QPointer<QWidget> view)
     // snack bars are drawn over the window.
     ControllerRegistry::instance().setNextFrameScheduler([](std::function<void()> hook) { QTimer::singleShot(16, std::move(hook)); });
     SnackBarPresenter::setCurrent(std::make_shared<WidgetSnackBarPresenter>());
+    LoadingOverlayPresenter::setCurrent(std::make_shared<WidgetLoadingOverlayPresenter>());
+    PickerDialogs::registerAll();
     PlatformDetails::instance();
 
     // Cloud pending: the cloud connection (with offline persistence) joins the build with the

@@ -1,21 +1,14 @@
 #pragma once
 
-// A front desk for screen tests: a fresh data folder and working directory (local database,
-// preferences, embedded cloud store), the start-up controllers, a navigator with the program's
-// routes, scripted pickers, and helpers to seed rooms and stays in both stores. Time runs on
+// A front desk for screen tests: the desk's environment (see desk_environment.h), a navigator
+// with the program's routes, scripted pickers, and helpers to seed rooms and stays in both stores. Time runs on
 // Qt timers scaled down 50 times, so the link's and the repositories' waits pass quickly; the
 // link, when asked for, talks to tools/callserver-sim over TCP.
 
-#include "cloud/cloud_store.h"
-#include "cloud/embedded_cloud_store.h"
 #include "controllers/check_controllers/edit_check_out_controller.h"
-#include "controllers/connectivity_controller.h"
 #include "controllers/name_pattern_controller.h"
-#include "controllers/socket_controller.h"
-#include "controllers/status_controller.h"
 #include "model/guest_info_model.h"
 #include "model/room_model.h"
-#include "platform/plugin_registry.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
 #include "runtime/timer_service.h"
@@ -23,66 +16,45 @@
 #include "socket_managers.h"
 #include "support/callserver_sim_process.h"
 #include "service/database_helper.h"
-#include "service/preference_keys.h"
-#include "service/preference_store.h"
-#include "support/log_capture.h"
 #include "support/run_task.h"
-#include "support/temp_data_dir.h"
-#include "utils/controller_registrations.h"
-#include "utils/utils.h"
 #include "view/app_routes.h"
+#include "view/desk_environment.h"
 #include "view/check_in_screens/scripted_pickers.h"
 #include "view/navigation/navigator.h"
 #include "view/navigation/screen.h"
 #include "view/room_data_screens/room_status_screen.h"
+#include "widgets/snack_bar.h"
 
-#include <QDir>
 #include <QTest>
 #include <QUuid>
 
 #include <algorithm>
 #include <memory>
 
-class FrontDeskFixture {
+// Scaled Qt timers, installed before the desk's controllers start.
+struct ScaledDeskTime {
+    ScaledDeskTime() : previous(TimerService::install(&timers)) {}
+    ~ScaledDeskTime() { TimerService::install(previous); }
+    QtTimerService timers{0.02};
+    TimerService *previous;
+};
+
+class FrontDeskFixture : private ScaledDeskTime, public DeskEnvironment {
 public:
-    explicit FrontDeskFixture(const QString &address = QStringLiteral("127.0.0.1"))
-        : m_address(address), m_previousDir(QDir::currentPath())
+    explicit FrontDeskFixture(const QString &address = QStringLiteral("127.0.0.1")) : DeskEnvironment(address)
     {
-        QDir::setCurrent(m_data.path());
-        m_previousTimers = TimerService::install(&m_timers);
-        ControllerRegistry::instance().reset();
-        SocketManager::resetInstance();
-        PreferenceStore::instance().reload();
-        if (address.isEmpty())
-            PreferenceStore::instance().remove(PreferenceKeys::ipAddress);
-        else
-            PreferenceStore::instance().setString(PreferenceKeys::ipAddress, address);
-        runTask(DatabaseHelper().database());
-        cloud = std::make_shared<EmbeddedCloudStore>(m_data.path() + QStringLiteral("/cloud.sqlite"));
-        PluginRegistry::instance().add<CloudStore>(kCloudStorePlugin, cloud);
-        registerStartupControllers();
-        AppUtils::putAllControllers();
-        putController(std::make_unique<ConnectivityController>(), true);
-        putController(std::make_unique<SocketController>(), true);
-        putController(std::make_unique<StatusController>(), true);
         navigator = std::make_unique<Navigator>();
         navigator->setRoutes(AppRoutes::appRoutes());
         navigator->resize(1150, 750);
+        SnackBar::setRootWindow(navigator.get());
     }
 
     ~FrontDeskFixture()
     {
+        SnackBar::setRootWindow(nullptr);
         navigator.reset();
-        TimerService::install(m_previousTimers);
-        ControllerRegistry::instance().reset();
-        SocketManager::resetInstance();
         sim.kill();
-        PluginRegistry::instance().remove(kCloudStorePlugin);
-        runTask(DatabaseHelper().deleteDatabaseFile());
-        QDir::setCurrent(m_previousDir);
     }
-
-    QString address() const { return m_address; }
 
     // Starts the call-server simulator and the link to it; true once the link is up.
     bool connectLink()
@@ -124,7 +96,7 @@ public:
         room.id = inCloud ? cloud->newId() : QUuid::createUuid().toString(QUuid::WithoutBraces);
         room.roomNumber = number;
         room.guestName = guestName;
-        room.ipAddress = m_address;
+        room.ipAddress = address();
         room.checkInDate = checkIn;
         room.checkOutDate = checkOut;
         room.sync = 1;
@@ -153,23 +125,32 @@ public:
         guest.checkInTime = QStringLiteral("14:00");
         guest.time = QStringLiteral("11:00");
         guest.numberOfGuests = QStringLiteral("2");
-        guest.ipAddress = m_address;
+        guest.ipAddress = address();
         guest.sync = 1;
         runTask(DatabaseHelper().insertGuest(guest));
         runTask(cloud->add(QStringLiteral("rooms/") + room.id + QStringLiteral("/guestData"), guest.toJson()));
         return guest;
     }
 
-    void setMandatory(const QStringList &fields) { runTask(DatabaseHelper().insertMandatoryFields(fields, m_address)); }
+    // Makes every later write of a room row fail, as a full disk would.
+    void refuseRoomWrites()
+    {
+        runTask(DatabaseHelper().rawQuery(QStringLiteral(
+            "CREATE TRIGGER refuse_room_update BEFORE UPDATE ON rooms BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")));
+        runTask(DatabaseHelper().rawQuery(QStringLiteral(
+            "CREATE TRIGGER refuse_room_insert BEFORE INSERT ON rooms BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")));
+    }
+
+    void setMandatory(const QStringList &fields) { runTask(DatabaseHelper().insertMandatoryFields(fields, address())); }
     void setNameOrder(int order)
     {
-        runTask(DatabaseHelper().insertDisplayName(order, m_address));
+        runTask(DatabaseHelper().insertDisplayName(order, address()));
         runTask(findController<NamePatternController>()->getLocalLang());
     }
 
     QList<RoomModel> localRooms()
     {
-        QList<RoomModel> rooms = runTask(DatabaseHelper().getRooms(m_address));
+        QList<RoomModel> rooms = runTask(DatabaseHelper().getRooms(address()));
         std::sort(rooms.begin(), rooms.end(),
                   [](const RoomModel &a, const RoomModel &b) { return a.roomNumber.toInt() < b.roomNumber.toInt(); });
         return rooms;
@@ -188,7 +169,7 @@ public:
                 return room;
         return std::nullopt;
     }
-    QList<GuestInfoModel> localGuests() { return runTask(DatabaseHelper().getGuests(m_address)); }
+    QList<GuestInfoModel> localGuests() { return runTask(DatabaseHelper().getGuests(address())); }
 
     QList<CloudDocument> cloudDocuments(const QString &collection) { return runTask(cloud->get(CloudQuery(collection))); }
     std::optional<CloudDocument> cloudRoom(const QString &number)
@@ -212,17 +193,10 @@ public:
     // Lets pending work (scaled timers, queued events) run.
     static void settle(int ms = 100) { QTest::qWait(ms); }
 
-    std::shared_ptr<EmbeddedCloudStore> cloud;
     std::unique_ptr<Navigator> navigator;
     ScriptedPickers pickers;
-    LogCapture log;
     CallServerSimProcess sim;
 
 private:
-    QtTimerService m_timers{0.02};
-    TimerService *m_previousTimers = nullptr;
-    TempDataDir m_data;
-    QString m_address;
-    QString m_previousDir;
     QMap<QString, RoomModel> m_rooms;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "view/check_in_screens/room_tabs_page.h"
+#include "view/check_in_screens/check_in_vacant_screen.h"
 #include "view/navigation/screen.h"
 
 #include <QPointer>
 
-class CheckInVacantScreen;
-class RoomTabsPage;
 
 // The check-in page of a vacant room: header, tabs, and the check-in form in the first tab (the
 // "Checkout" tab is shown disabled).

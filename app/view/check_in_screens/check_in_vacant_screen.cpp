@@ -5,6 +5,7 @@
 #include "controllers/socket_controller.h"
 #include "logger.h"
 #include "platform/pickers.h"
+#include "utils/picked_date.h"
 #include "repositories/status_methods_repo.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
@@ -76,9 +77,9 @@ QCoro::Task<> CheckInVacantScreen::selectDate()
     CheckInController *controller = m_controller;
     const QDate today = TimerService::instance().now().date();
     const std::optional<QDate> picked = co_await Pickers::datePicker()->pickDate(this, today, today, QDate(2101, 1, 1));
-    const QDateTime outcome = Pickers::outcome(picked);
-    controller->selectedDate = outcome == controller->selectedDate.value() ? Pickers::nothingPicked() : outcome;
-    Pickers::fill(controller->checkOutDateController, controller->selectedDate.value());
+    const QDateTime outcome = PickedDate::outcome(picked);
+    controller->selectedDate = outcome == controller->selectedDate.value() ? PickedDate::nothingPicked() : outcome;
+    PickedDate::fill(controller->checkOutDateController, controller->selectedDate.value());
 }
 
 void CheckInVacantScreen::close()

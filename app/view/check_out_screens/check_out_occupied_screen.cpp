@@ -4,6 +4,7 @@
 #include "controllers/connectivity_controller.h"
 #include "logger.h"
 #include "platform/pickers.h"
+#include "utils/picked_date.h"
 #include "repositories/status_methods_repo.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
@@ -77,7 +78,7 @@ QCoro::Task<> CheckOutOccupiedScreen::selectCheckInDate()
 {
     EditCheckOutController *controller = m_controller;
     co_await controller->selectDate(this);
-    Pickers::fill(controller->checkInDateController, controller->selectedCheckInDate.value());
+    PickedDate::fill(controller->checkInDateController, controller->selectedCheckInDate.value());
 }
 
 QCoro::Task<> CheckOutOccupiedScreen::selectCheckOutDate()
@@ -86,12 +87,12 @@ QCoro::Task<> CheckOutOccupiedScreen::selectCheckOutDate()
     EditCheckOutController *controller = m_controller;
     const QDate today = TimerService::instance().now().date();
     const std::optional<QDate> picked = co_await Pickers::datePicker()->pickDate(this, today, today, QDate(2101, 1, 1));
-    const QDateTime outcome = Pickers::outcome(picked);
+    const QDateTime outcome = PickedDate::outcome(picked);
     controller->selectedCheckOutDate =
-        outcome == controller->selectedCheckOutDate.value() ? Pickers::nothingPicked() : outcome;
-    if (Pickers::isNothingPicked(controller->selectedCheckOutDate.value()))
+        outcome == controller->selectedCheckOutDate.value() ? PickedDate::nothingPicked() : outcome;
+    if (PickedDate::isNothingPicked(controller->selectedCheckOutDate.value()))
         co_return;
-    Pickers::fill(controller->checkOutDateController, controller->selectedCheckOutDate.value());
+    PickedDate::fill(controller->checkOutDateController, controller->selectedCheckOutDate.value());
     if (self)
         self->rebuild();
 }

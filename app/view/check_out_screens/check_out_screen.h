@@ -1,12 +1,12 @@
 #pragma once
 
+#include "view/check_in_screens/room_tabs_page.h"
+#include "view/check_out_screens/check_out_occupied_screen.h"
+#include "view/check_out_screens/check_out_vacant_screen.h"
 #include "view/navigation/screen.h"
 
 #include <QPointer>
 
-class CheckOutOccupiedScreen;
-class CheckOutVacantdScreen;
-class RoomTabsPage;
 
 // The check-out page of an occupied room: "Edit Details" (the stay's edit form) and "Checkout".
 // It always opens on "Edit Details".

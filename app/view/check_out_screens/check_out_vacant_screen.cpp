@@ -8,6 +8,8 @@
 #include "repositories/status_methods_repo.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
+#include "utils/utils.h"
+#include "view/dialog_outcome.h"
 #include "view/navigation/navigator.h"
 #include "view/room_data_screens/confirm_dialog.h"
 #include "app_localiazation/app_translation.h"
@@ -15,7 +17,6 @@
 #include "widgets/custom_button.h"
 
 #include <QHBoxLayout>
-#include <qcoro/qcorosignal.h>
 
 CheckOutVacantdScreen::CheckOutVacantdScreen(QWidget *parent) : Screen(parent), m_repo(std::make_shared<StatusRepo>())
 {
@@ -54,13 +55,12 @@ QCoro::Task<> CheckOutVacantdScreen::checkOut()
                                      window(), false);
     dialog->yesButton()->setText(trKey(QStringLiteral("Yes")));
     dialog->noButton()->setText(trKey(QStringLiteral("No")));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     // "Yes" keeps the dialog open until the check-out record is queued.
     connect(dialog, &ConfirmDialog::yesPressed, dialog, [this, dialog] { spawn(checkOutConfirmed(dialog)); });
     m_dialog = dialog;
-    dialog->open();
+    QCoro::Task<int> outcome = dialogOutcome(dialog);
     Q_EMIT dialogShown(dialog);
-    co_await qCoro(dialog, &QDialog::finished);
+    co_await std::move(outcome);
     // Whichever way the dialog closed, the page closes.
     if (self)
         if (Navigator *nav = self->navigator())
@@ -73,9 +73,12 @@ QCoro::Task<> CheckOutVacantdScreen::checkOutConfirmed(ConfirmDialog *dialog)
     dialog->yesButton()->setEnabled(false);
     const QString room = m_roomNumber;
     const bool stored = co_await m_repo->removeGuestNameCheckOut(room, dialog);
-    // The call server hears of the check-out only once the room is stored as free.
+    // The call server hears of the check-out only once the room is stored as free; otherwise
+    // the clerk learns that the guest is still checked in.
     if (stored)
         co_await findController<SocketController>()->sendMessage(QStringLiteral("CHK1 ") + room);
+    else
+        AppUtils::showSnackBar(alive.data(), checkOutNotStored);
     if (alive)
         alive->accept();
 }

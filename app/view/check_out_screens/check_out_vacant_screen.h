@@ -22,6 +22,9 @@ public:
     CustomButton *checkOutButton() const { return m_button; }
     ConfirmDialog *dialog() const { return m_dialog; }
 
+    // What the clerk sees when the check-out could not be stored.
+    static inline const QString checkOutNotStored = QStringLiteral("Check-out not stored: the room is still occupied");
+
     // The "Check Out" button.
     QCoro::Task<> checkOut();
 

@@ -13,6 +13,7 @@
 #include "repositories/status_methods_repo.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
+#include "view/dialog_outcome.h"
 #include "view/navigation/navigator.h"
 #include "view/room_data_screens/confirm_dialog.h"
 #include "view/room_data_screens/room_grid_view.h"
@@ -23,7 +24,6 @@
 
 #include <QLabel>
 #include <QScrollBar>
-#include <qcoro/qcorosignal.h>
 
 RoomStatusScreen::RoomStatusScreen(QWidget *parent)
     : Screen(parent), m_status(putController(std::make_unique<StatusController>())),
@@ -44,7 +44,7 @@ RoomStatusScreen::RoomStatusScreen(QWidget *parent)
     connect(&m_connectivity->isOnline, &ObservableBase::changed, this, rebuildPage);
     connect(&m_connectivity->connectionEstablished, &ObservableBase::changed, this, rebuildPage);
     connect(&m_status->statusData, &ObservableBase::changed, this, &RoomStatusScreen::showRooms);
-    connect(m_status, &ObservableController::updated, this, rebuildPage);
+    connect(m_status, &StatusController::updated, this, rebuildPage);
     connect(&m_pattern->patternIndex, &ObservableBase::changed, this, &RoomStatusScreen::showRooms);
     connect(&m_dataHandler->isLoading, &ObservableBase::changed, this, &RoomStatusScreen::updateDownloadSpinner);
 
@@ -169,11 +169,9 @@ QCoro::Task<bool> RoomStatusScreen::showDeleteConfirmationDialog()
 {
     auto *dialog = new ConfirmDialog(QStringLiteral("Confirm Deletion"), QStringLiteral("Are you sure you want to delete this room?"),
                                      window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    QCoro::Task<int> outcome = dialogOutcome(dialog);
     Q_EMIT deleteDialogShown(dialog);
-    const int result = co_await qCoro(dialog, &QDialog::finished);
-    co_return result == QDialog::Accepted;
+    co_return co_await std::move(outcome) == QDialog::Accepted;
 }
 
 QCoro::Task<> RoomStatusScreen::deleteRoom(int row)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "view/navigation/screen.h"
+#include "view/room_data_screens/room_grid_view.h"
+#include "view/room_data_screens/room_status_data_source.h"
 
 #include <QPointer>
 #include <qcoro/qcorotask.h>
@@ -10,8 +12,6 @@ class ConnectivityController;
 class DataHandlerController;
 class LoadingSpinner;
 class NamePatternController;
-class RoomGridView;
-class RoomStatusDataSource;
 class StatusController;
 
 // The clerk's view of the whole hotel: one grid row per room of the current call server,

@@ -131,24 +131,29 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->dataSource()->rowAt(rowOf(grid, "101")).guestName, QString("Anna Berg"));
     }
 
-    // The call server hears of a guest only once the stay is stored.
+    // The call server hears of a guest only once the stay is stored: a write that fails shows
+    // its error, sends nothing and leaves the form open.
     void checkInThatIsNotStoredSendsNothing()
     {
         FrontDeskFixture desk;
-        desk.addRoom(QStringLiteral("103"), QStringLiteral("vacant"), {}, {}, false); // no cloud document
+        desk.addRoom(QStringLiteral("103"));
         desk.setMandatory({QStringLiteral("First Name"), QStringLiteral("Last Name")});
         QVERIFY(desk.connectLink());
         RoomStatusScreen *grid = desk.openStatusScreen();
         CheckInVacantScreen *screen = openCheckIn(desk, grid, QStringLiteral("103"));
         QVERIFY(screen);
+        desk.refuseRoomWrites();
         typeInto(screen->form()->field(Field::FirstName), QStringLiteral("Anna"));
         typeInto(screen->form()->field(Field::LastName), QStringLiteral("Berg"));
         QTest::mouseClick(screen->form()->saveButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!desk.navigator->findChildren<SnackBar *>().isEmpty()
-                                     || !screen->window()->findChildren<SnackBar *>().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!desk.snackBars().isEmpty(), 10000);
+        QVERIFY(desk.snackBars().first().startsWith(QStringLiteral("add guest data: ")));
         desk.settle(500);
         QCOMPARE(desk.sim.records(), QStringList());
         QCOMPARE(desk.topRoute(), QString("/checkIn"));
+        QCOMPARE(desk.localRoom("103")->guestName, QString("vacant"));
+        QCOMPARE(desk.localGuests().size(), 0);
+        QCOMPARE(findController<CheckInController>()->firstNameController.text(), QString("Anna"));
     }
 
     void onlyStoredMandatoryFieldsCarryTheMark()

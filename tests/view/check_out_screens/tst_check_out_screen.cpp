@@ -42,7 +42,8 @@ ConfirmDialog *pressCheckOut(CheckOutScreen *page)
     if (!QTest::qWaitFor([&] { return tab->checkOutButton() != nullptr; }, 2000))
         return nullptr;
     QTest::mouseClick(tab->checkOutButton(), Qt::LeftButton);
-    QTest::qWaitFor([&] { return tab->dialog() != nullptr; }, 2000);
+    if (!QTest::qWaitFor([&] { return tab->dialog() != nullptr; }, 2000) || !QTest::qWaitForWindowExposed(tab->dialog()))
+        return nullptr;
     return tab->dialog();
 }
 } // namespace
@@ -54,7 +55,7 @@ private Q_SLOTS:
     {
         FrontDeskFixture desk;
         desk.addRoom("201", "Anna Maria Smith", "2026-03-07", "2026-03-09");
-        desk.addGuest("201", "Anna Maria Smith", "7911123456", "44");
+        desk.addGuest("201", "Anna Maria Smith", "7400123456", "44");
         QVERIFY(desk.connectLink());
         RoomStatusScreen *grid = desk.openStatusScreen();
         CheckOutScreen *page = openStay(desk, grid, "201");
@@ -65,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(form->field(Field::FirstName)->text(), QString("Anna"));
         QCOMPARE(form->field(Field::LastName)->text(), QString("Maria"));
         QCOMPARE(form->phone().isoCode, QString("GB"));
-        QCOMPARE(form->phone().number, QString("7911123456"));
+        QCOMPARE(form->phone().number, QString("7400123456"));
 
         // The edit: stored in both stores, nothing sent.
         QTest::keyClicks(form->field(Field::NumberOfGuests)->lineEdit(), "3");
@@ -112,12 +113,33 @@ private Q_SLOTS:
         QCOMPARE(desk.sim.records(), QStringList());
     }
 
+    // The call server hears of a check-out only once it is stored.
+    void checkOutThatIsNotStoredSendsNothing()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom("203", "Cleo Park", "2026-03-07", "2026-03-09");
+        desk.addGuest("203", "Cleo Park");
+        QVERIFY(desk.connectLink());
+        CheckOutScreen *page = openStay(desk, desk.openStatusScreen(), "203");
+        QVERIFY(page);
+        desk.refuseRoomWrites();
+        ConfirmDialog *dialog = pressCheckOut(page);
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->yesButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(desk.snackBars(), QStringList({CheckOutVacantdScreen::checkOutNotStored}), 10000);
+        QTRY_COMPARE(desk.topRoute(), QString("/status_screen"));
+        desk.settle(300);
+        QCOMPARE(desk.sim.records(), QStringList());
+        QCOMPARE(desk.localRoom("203")->guestName, QString("Cleo Park"));
+        QCOMPARE(desk.localGuests().value(0).isActive, 1);
+    }
+
     void guestWithoutPhoneStartsWithAnEmptyUsNumber()
     {
         QCOMPARE(CheckOutOccupiedScreen::initialPhone("+1", QString()), PhoneNumberValue{});
-        const PhoneNumberValue british = CheckOutOccupiedScreen::initialPhone("44", "7911123456");
+        const PhoneNumberValue british = CheckOutOccupiedScreen::initialPhone("44", "7400123456");
         QCOMPARE(british.isoCode, QString("GB"));
-        QCOMPARE(british.number, QString("7911123456"));
+        QCOMPARE(british.number, QString("7400123456"));
     }
 };
 

@@ -43,7 +43,7 @@ private Q_SLOTS:
 
     void noAddressShowsTheNoDataView()
     {
-        FrontDeskFixture desk(QString());
+        FrontDeskFixture desk{QString()};
         auto *screen = desk.openStatusScreen();
         QTRY_VERIFY(screen->showsNoDataView());
         QVERIFY(!screen->grid());
@@ -56,7 +56,7 @@ private Q_SLOTS:
         auto *screen = desk.openStatusScreen();
         QTRY_VERIFY(screen->grid());
         QCOMPARE(screen->dataSource()->rowCount(), 0);
-        QVERIFY(screen->grid()->horizontalHeader()->isVisible());
+        QTRY_VERIFY(screen->grid()->horizontalHeader()->isVisible());
     }
 
     void oneBannerForTheTwoFlags_data()
@@ -120,6 +120,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(screen->grid()->viewport(), Qt::LeftButton, {}, screen->grid()->deleteIconAt(1).center());
         QTRY_VERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->windowTitle(), QString("Confirm Deletion"));
         QCOMPARE(dialog->text(), QString("Are you sure you want to delete this room?"));
         QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
@@ -129,6 +130,7 @@ private Q_SLOTS:
         dialog = nullptr;
         QTest::mouseClick(screen->grid()->viewport(), Qt::LeftButton, {}, screen->grid()->deleteIconAt(1).center());
         QTRY_VERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QTest::mouseClick(dialog->yesButton(), Qt::LeftButton);
         QTRY_COMPARE(desk.localRoomNumbers(), QStringList({"5"}));
         QTRY_COMPARE(shownRooms(screen), QStringList({"5"}));
@@ -151,6 +153,7 @@ private Q_SLOTS:
         const QPoint pressed = screen->grid()->visualRect(screen->dataSource()->index(0, 1)).center();
         desk.longPress(screen->grid()->viewport(), pressed);
         QTRY_VERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->windowTitle(), QString("Confirm Deletion"));
         QCOMPARE(shownRooms(screen), QStringList({"2", "3", "1"}));
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -161,9 +164,10 @@ private Q_SLOTS:
         dialog = nullptr;
         desk.longPress(screen->grid()->viewport(), pressed);
         QTRY_VERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QTest::mouseClick(dialog->yesButton(), Qt::LeftButton);
         // Exactly the room shown in the pressed row goes.
-        QCOMPARE(shownRooms(screen), QStringList({"3", "1"}));
+        QTRY_COMPARE(shownRooms(screen), QStringList({"3", "1"}));
         QTRY_COMPARE(desk.localRoomNumbers(), QStringList({"1", "3"}));
     }
 
