@@ -1,5 +1,6 @@
 #include "view/app_routes.h"
 
+#include "view/language/language_screen.h"
 #include "view/navigation/placeholder_screen.h"
 #include "view/profile/add_profile_screen.h"
 
@@ -12,7 +13,7 @@ Screen *checkOutOccupied() { return new PlaceholderScreen(QStringLiteral("CheckO
 Screen *roomStatus() { return new PlaceholderScreen(QStringLiteral("RoomStatusScreen"), false); }
 Screen *wakeUp() { return new PlaceholderScreen(QStringLiteral("WakeUpScreen"), false); }
 Screen *settings() { return new PlaceholderScreen(QStringLiteral("SettingsScreen"), false); }
-Screen *language() { return new PlaceholderScreen(QStringLiteral("LanguageScreen")); }
+Screen *language() { return new LanguageScreen; }
 Screen *editCheckOutOccupied() { return new PlaceholderScreen(QStringLiteral("EditCheckOutOccupiedScreen")); }
 Screen *checkIn() { return new PlaceholderScreen(QStringLiteral("CheckInScreen")); }
 Screen *checkOut() { return new PlaceholderScreen(QStringLiteral("CheckOutScreen")); }
