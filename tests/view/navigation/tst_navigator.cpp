@@ -1,4 +1,5 @@
 #include "controllers/connectivity_controller.h"
+#include "controllers/language_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
 #include "runtime/controller_registry.h"
 #include "support/log_capture.h"
@@ -33,6 +34,7 @@ private Q_SLOTS:
     {
         // The screens look up the start-up controllers they use.
         ControllerRegistry::instance().reset();
+        putController(std::make_unique<LanguageController>(), true);
         putController(std::make_unique<ConnectivityController>(), true);
         putController(std::make_unique<ProfileController>(), true);
     }
