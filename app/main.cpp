@@ -1,9 +1,7 @@
 #include "main.h"
 
-#include "controllers/connectivity_controller.h"
+#include "cloud/cloud_store.h"
 #include "controllers/language_controller.h"
-#include "controllers/profile_controllers/profile_controller.h"
-#include "controllers/socket_controller.h"
 #include "initialization_helper.h"
 #include "service/database_helper.h"
 #include "utils/controller_registrations.h"
@@ -76,8 +74,10 @@ QCoro::Task<> body(QPointer<QWidget> view)
     PickerDialogs::registerAll();
     PlatformDetails::instance();
 
-    // Cloud pending: the cloud connection (with offline persistence) joins the build with the
-    // cloud layer.
+    // The cloud connection: the host opened the store from the project's options (the
+    // Firestore store keeps its offline cache and write queue on); a desk without one stops
+    // here, before anything could write to a store that is not there.
+    defaultCloudStore();
 
     setupGetIt();
     InitializationHelper::initializeLogger();
@@ -103,13 +103,8 @@ QCoro::Task<> _initializeApp()
     // Rows 1 to 6, then the rest; each starts at once and its loads run alongside the steps below.
     registerStartupControllers();
     AppUtils::putAllControllers();
-    // The watcher, the record sender and the profile are not in the registration table yet;
-    // registering them here keeps whichever instance comes first.
-    putController(std::make_unique<ConnectivityController>(), true);
-    putController(std::make_unique<SocketController>(), true);
-    putController(std::make_unique<ProfileController>(), true);
-    // Language pending: getLocalLang joins the build with the language controller's loads; until
-    // then the desk starts in the controller's initial language.
+    // The stored language of the current call server, applied before the window opens.
+    co_await findController<LanguageController>()->getLocalLang();
     co_await DatabaseHelper().database();
 
     auto window = PluginRegistry::instance().require<WindowControl>(QLatin1String(WindowControl::pluginName));

@@ -6,6 +6,7 @@
 #include "view/check_out_screens/check_out_occupied_screen.h"
 #include "view/check_out_screens/check_out_screen.h"
 #include "view/check_out_screens/edit_check_out_occupied_screen.h"
+#include "view/language/language_screen.h"
 #include "view/navigation/placeholder_screen.h"
 #include "view/profile/add_profile_screen.h"
 #include "view/room_data_screens/room_status_screen.h"
@@ -19,7 +20,7 @@ Screen *checkOutOccupied() { return new CheckOutOccupiedScreen; }
 Screen *roomStatus() { return new RoomStatusScreen; }
 Screen *wakeUp() { return new PlaceholderScreen(QStringLiteral("WakeUpScreen"), false); }
 Screen *settings() { return new PlaceholderScreen(QStringLiteral("SettingsScreen"), false); }
-Screen *language() { return new PlaceholderScreen(QStringLiteral("LanguageScreen")); }
+Screen *language() { return new LanguageScreen; }
 Screen *editCheckOutOccupied() { return new EditCheckOutOccupiedScreen; }
 Screen *checkIn() { return new CheckInScreen; }
 Screen *checkOut() { return new CheckOutScreen; }

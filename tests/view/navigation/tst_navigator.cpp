@@ -1,4 +1,5 @@
 #include "controllers/connectivity_controller.h"
+#include "controllers/language_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
 #include "runtime/controller_registry.h"
 #include "support/log_capture.h"
