@@ -1,9 +1,7 @@
 #include "main.h"
 
-#include "controllers/connectivity_controller.h"
+#include "cloud/cloud_store.h"
 #include "controllers/language_controller.h"
-#include "controllers/profile_controllers/profile_controller.h"
-#include "controllers/socket_controller.h"
 #include "initialization_helper.h"
 #include "service/database_helper.h"
 #include "utils/controller_registrations.h"
@@ -16,6 +14,7 @@
 #include "runtime/app_error.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
+#include "view/check_in_screens/picker_dialogs.h"
 #include "view/my_app.h"
 #include "view/startup/guarded_zone.h"
 #include "view/navigation/navigator.h"
@@ -23,6 +22,7 @@
 #include "view/startup/startup_probe.h"
 #include "view/startup/window_preparation.h"
 #include "widgets/snack_bar.h"
+#include "widgets/widget_loading_overlay_presenter.h"
 #include "widgets/widget_snack_bar_presenter.h"
 
 #include <QTimer>
@@ -70,10 +70,14 @@ QCoro::Task<> body(QPointer<QWidget> view)
     // snack bars are drawn over the window.
     ControllerRegistry::instance().setNextFrameScheduler([](std::function<void()> hook) { QTimer::singleShot(16, std::move(hook)); });
     SnackBarPresenter::setCurrent(std::make_shared<WidgetSnackBarPresenter>());
+    LoadingOverlayPresenter::setCurrent(std::make_shared<WidgetLoadingOverlayPresenter>());
+    PickerDialogs::registerAll();
     PlatformDetails::instance();
 
-    // Cloud pending: the cloud connection (with offline persistence) joins the build with the
-    // cloud layer.
+    // The cloud connection: the host opened the store from the project's options (the
+    // Firestore store keeps its offline cache and write queue on); a desk without one stops
+    // here, before anything could write to a store that is not there.
+    defaultCloudStore();
 
     setupGetIt();
     InitializationHelper::initializeLogger();
@@ -99,13 +103,8 @@ QCoro::Task<> _initializeApp()
     // Rows 1 to 6, then the rest; each starts at once and its loads run alongside the steps below.
     registerStartupControllers();
     AppUtils::putAllControllers();
-    // The watcher, the record sender and the profile are not in the registration table yet;
-    // registering them here keeps whichever instance comes first.
-    putController(std::make_unique<ConnectivityController>(), true);
-    putController(std::make_unique<SocketController>(), true);
-    putController(std::make_unique<ProfileController>(), true);
-    // Language pending: getLocalLang joins the build with the language controller's loads; until
-    // then the desk starts in the controller's initial language.
+    // The stored language of the current call server, applied before the window opens.
+    co_await findController<LanguageController>()->getLocalLang();
     co_await DatabaseHelper().database();
 
     auto window = PluginRegistry::instance().require<WindowControl>(QLatin1String(WindowControl::pluginName));

@@ -1,21 +1,29 @@
 #include "view/app_routes.h"
 
+#include "view/check_in_screens/check_in_occupied_screen.h"
+#include "view/check_in_screens/check_in_screen.h"
+#include "view/check_in_screens/check_in_vacant_screen.h"
+#include "view/check_out_screens/check_out_occupied_screen.h"
+#include "view/check_out_screens/check_out_screen.h"
+#include "view/check_out_screens/edit_check_out_occupied_screen.h"
+#include "view/language/language_screen.h"
 #include "view/navigation/placeholder_screen.h"
 #include "view/profile/add_profile_screen.h"
+#include "view/room_data_screens/room_status_screen.h"
 
 namespace ScreenBuilders {
 
-Screen *checkInVacant() { return new PlaceholderScreen(QStringLiteral("CheckInVacantScreen")); }
-Screen *checkInOccupied() { return new PlaceholderScreen(QStringLiteral("CheckInOccupiedScreen")); }
-Screen *checkOutOccupied() { return new PlaceholderScreen(QStringLiteral("CheckOutOccupiedScreen")); }
+Screen *checkInVacant() { return new CheckInVacantScreen; }
+Screen *checkInOccupied() { return new CheckInOccupiedScreen; }
+Screen *checkOutOccupied() { return new CheckOutOccupiedScreen; }
 // The three pages of the home screen's rail have no app bar of their own.
-Screen *roomStatus() { return new PlaceholderScreen(QStringLiteral("RoomStatusScreen"), false); }
+Screen *roomStatus() { return new RoomStatusScreen; }
 Screen *wakeUp() { return new PlaceholderScreen(QStringLiteral("WakeUpScreen"), false); }
 Screen *settings() { return new PlaceholderScreen(QStringLiteral("SettingsScreen"), false); }
-Screen *language() { return new PlaceholderScreen(QStringLiteral("LanguageScreen")); }
-Screen *editCheckOutOccupied() { return new PlaceholderScreen(QStringLiteral("EditCheckOutOccupiedScreen")); }
-Screen *checkIn() { return new PlaceholderScreen(QStringLiteral("CheckInScreen")); }
-Screen *checkOut() { return new PlaceholderScreen(QStringLiteral("CheckOutScreen")); }
+Screen *language() { return new LanguageScreen; }
+Screen *editCheckOutOccupied() { return new EditCheckOutOccupiedScreen; }
+Screen *checkIn() { return new CheckInScreen; }
+Screen *checkOut() { return new CheckOutScreen; }
 Screen *roomRange() { return new PlaceholderScreen(QStringLiteral("RoomRangeScreen")); }
 Screen *addProfile() { return new AddProfileScreen; }
 Screen *search() { return new PlaceholderScreen(QStringLiteral("SearchScreen")); }

@@ -6,7 +6,7 @@
 
 // Records every call as one text ("setSize 1150x750", "show", ...) in call order, and keeps the
 // window state the calls produce so the module's queries see it.
-class FakeWindowControl final : public WindowControl {
+class FakeWindowControl : public WindowControl {
     Q_OBJECT
 public:
     QStringList calls;

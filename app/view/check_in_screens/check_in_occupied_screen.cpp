@@ -3,7 +3,7 @@
 #include "constant/colors.h"
 #include "constant/gaps.h"
 #include "constant/paddings.h"
-#include "view/view_text.h"
+#include "app_localiazation/app_translation.h"
 #include "widgets/custom_rich_app_text.h"
 #include "widgets/divider_title.h"
 
@@ -19,18 +19,24 @@ QWidget *labelsBlock(const QStringList &labels, bool translate)
     form->setContentsMargins(0, 0, 0, 0);
     form->setVerticalSpacing(12);
     for (const QString &label : labels)
-        form->addRow(new CustomRichAppText(translate ? viewText(label) : label, 14), new QLabel(QString()));
+        form->addRow(new CustomRichAppText(translate ? trKey(label) : label, 14), new QLabel(QString()));
     return block;
 }
 } // namespace
 
-CheckInOccupiedScreen::CheckInOccupiedScreen(const QVariantMap &arguments, QWidget *parent)
-    : QWidget(parent), m_roomNumber(arguments.value(QStringLiteral("roomNumber")).toString())
+CheckInOccupiedScreen::CheckInOccupiedScreen(QWidget *parent) : Screen(parent)
 {
     setObjectName(QStringLiteral("checkInOccupiedScreen"));
-    auto *layout = new QVBoxLayout(this);
+}
+
+void CheckInOccupiedScreen::build(QVBoxLayout *outer)
+{
+    m_roomNumber = arguments().value(QStringLiteral("roomNumber")).toString();
+    auto *page = new QWidget;
+    outer->addWidget(page);
+    auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(symmetricPadding);
-    layout->addWidget(new DividerTitle(viewText(QStringLiteral("Guest Personal Details"))));
+    layout->addWidget(new DividerTitle(trKey(QStringLiteral("Guest Personal Details"))));
     addGap(layout, gapH1);
     layout->addWidget(labelsBlock({"First", "Last", "Phone", "Email"}, true));
     addGap(layout, gapH4);

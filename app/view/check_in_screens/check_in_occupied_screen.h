@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QVariantMap>
-#include <QWidget>
+#include "view/navigation/screen.h"
 
 // A static page of guest-details labels with empty values (reached only by its own route).
-class CheckInOccupiedScreen : public QWidget {
+class CheckInOccupiedScreen : public Screen {
     Q_OBJECT
 public:
-    explicit CheckInOccupiedScreen(const QVariantMap &arguments, QWidget *parent = nullptr);
+    explicit CheckInOccupiedScreen(QWidget *parent = nullptr);
     QString roomNumber() const { return m_roomNumber; }
+
+protected:
+    void build(QVBoxLayout *layout) override;
 
 private:
     QString m_roomNumber;

@@ -8,7 +8,7 @@
 #include "runtime/spawn.h"
 #include "runtime/timer_service.h"
 #include "view/check_in_screens/form_icons.h"
-#include "view/view_text.h"
+#include "app_localiazation/app_translation.h"
 #include "widgets/banner_widget.h"
 #include "widgets/custom_button.h"
 #include "widgets/custom_rich_app_text.h"
@@ -37,11 +37,11 @@ GuestDetailsForm::GuestDetailsForm(GuestFormFields fields, GuestFormOptions opti
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(symmetricPadding);
     buttons->addStretch();
-    m_save = new CustomButton(viewText(QStringLiteral("Check In")), [this] {
+    m_save = new CustomButton(trKey(QStringLiteral("Check In")), [this] {
         if (m_options.onSave)
             m_options.onSave();
     }, primaryColor, this);
-    m_cancel = new CustomButton(viewText(QStringLiteral("Cancel")), [this] {
+    m_cancel = new CustomButton(trKey(QStringLiteral("Cancel")), [this] {
         if (m_options.onCancel)
             m_options.onCancel();
     }, cancelColor, this);
@@ -108,7 +108,7 @@ CustomTextFormField *GuestDetailsForm::textField(Field which, TextFieldModel *mo
         options.inputFormatters << InputFormatters::digitsOnly();
     auto *field = new CustomTextFormField(placeholder, [this, which](const QString &text) -> std::optional<QString> {
         const auto message = GuestFormRules::check(which, text, isMandatory(which));
-        return message ? std::optional(viewText(*message)) : std::nullopt;
+        return message ? std::optional(trKey(*message)) : std::nullopt;
     }, options);
     field->bind(model);
     m_fields.insert(which, field);
@@ -121,7 +121,7 @@ QWidget *GuestDetailsForm::labelled(Field which, const QString &label, QWidget *
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *text = new CustomRichAppText(viewText(label), 12, 500, isMandatory(which));
+    auto *text = new CustomRichAppText(trKey(label), 12, 500, isMandatory(which));
     m_labels.insert(which, text);
     layout->addWidget(text);
     addGap(layout, gapH3);
@@ -154,7 +154,7 @@ QWidget *GuestDetailsForm::build()
     m_banner->setVisible(m_state->offline);
     layout->addWidget(m_banner);
 
-    layout->addWidget(new DividerTitle(viewText(QStringLiteral("Guest Personal Details"))));
+    layout->addWidget(new DividerTitle(trKey(QStringLiteral("Guest Personal Details"))));
     addGap(layout, gapH1);
     auto *first = textField(Field::FirstName, m_bound.firstName, {}, FormIcons::person(), false, {}, true, false);
     auto *last = textField(Field::LastName, m_bound.lastName, {}, {}, false, {}, true, false);
@@ -172,14 +172,14 @@ QWidget *GuestDetailsForm::build()
         [this](const PhoneNumberValue &value) -> std::optional<QString> {
             const bool valid = PhoneNumbers::isValid(value.isoCode, value.number);
             const auto message = GuestFormRules::check(Field::Phone, value.number, isMandatory(Field::Phone), valid);
-            return message ? std::optional(viewText(*message)) : std::nullopt;
+            return message ? std::optional(trKey(*message)) : std::nullopt;
         });
     auto *email = textField(Field::Email, m_bound.email, {}, FormIcons::email(), false, {}, false, false);
     layout->addWidget(pair(labelled(Field::Phone, QStringLiteral("Phone"), m_phoneField),
                            labelled(Field::Email, QStringLiteral("Email"), email)));
     addGap(layout, gapH4);
 
-    layout->addWidget(new DividerTitle(viewText(QStringLiteral("Room Details"))));
+    layout->addWidget(new DividerTitle(trKey(QStringLiteral("Room Details"))));
     addGap(layout, gapH1);
     const bool checkInPicker = bool(m_options.onCheckInDateTap);
     auto *checkIn = textField(Field::CheckInDate, m_bound.checkInDate, QStringLiteral("YYYY-MM-DD"),

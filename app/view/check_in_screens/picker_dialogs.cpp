@@ -2,6 +2,7 @@
 
 #include "constant/colors.h"
 #include "platform/plugin_registry.h"
+#include "view/dialog_outcome.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
-#include <qcoro/qcorosignal.h>
 
 namespace {
 QWidget *windowOf(QObject *context)
@@ -128,9 +128,8 @@ DatePickerDialog::DatePickerDialog(QDate initial, QDate first, QDate last, QWidg
 QCoro::Task<std::optional<QTime>> DialogTimePicker::pickTime(QObject *context, QTime initial)
 {
     QPointer<TimePickerDialog> dialog = new TimePickerDialog(initial, windowOf(context));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await dialogOutcome(dialog);
+    // The dialog is deleted later, so it still holds the picked time here.
     if (result != QDialog::Accepted || !dialog)
         co_return std::nullopt;
     co_return dialog->time();
@@ -139,9 +138,7 @@ QCoro::Task<std::optional<QTime>> DialogTimePicker::pickTime(QObject *context, Q
 QCoro::Task<std::optional<QDate>> DialogDatePicker::pickDate(QObject *context, QDate initial, QDate first, QDate last)
 {
     QPointer<DatePickerDialog> dialog = new DatePickerDialog(initial, first, last, windowOf(context));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await dialogOutcome(dialog);
     if (result != QDialog::Accepted || !dialog)
         co_return std::nullopt;
     co_return dialog->date();

@@ -1,7 +1,7 @@
 #include "view/check_in_screens/room_tabs_page.h"
 
 #include "constant/colors.h"
-#include "view/view_text.h"
+#include "app_localiazation/app_translation.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,8 +48,8 @@ RoomTabsPage::RoomTabsPage(const QString &roomNumber, bool checkoutEnabled, QWid
     m_tabs->setObjectName(QStringLiteral("roomTabs"));
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
-    m_tabs->addTab(viewText(QStringLiteral("Edit Details")));
-    m_tabs->addTab(viewText(QStringLiteral("Checkout")));
+    m_tabs->addTab(trKey(QStringLiteral("Edit Details")));
+    m_tabs->addTab(trKey(QStringLiteral("Checkout")));
     m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { background: %1; padding: 12px; font-size: 15px; font-weight: bold;"
                                          " border-bottom: 3px solid transparent; }"
                                          "QTabBar::tab:selected { border-bottom: 3px solid %2; }")

@@ -5,6 +5,7 @@
 #include "constant/gaps.h"
 #include "constant/paddings.h"
 #include "controllers/connectivity_controller.h"
+#include "controllers/data_handler_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
@@ -139,8 +140,10 @@ QCoro::Task<> AddProfileScreen::reconnect(ConnectivityController *connectivity, 
     if (connectivity->connectionEstablished.value()) {
         SnackBar::showTitled(nullptr, trKey(QStringLiteral("Connection Established")),
                              trKey(QStringLiteral("Connection Successfully Established")));
-        // Download pending: the full download of this call server's data joins the build with
-        // the cloud layer's download controller.
+        // The room-status screen registers the download controller first; registering here
+        // keeps that one and covers a save made before the home screen ever showed it.
+        auto *download = putController(std::make_unique<DataHandlerController>(), true);
+        co_await download->fetchData();
     } else {
         co_await socket->close();
         SnackBar::showTitled(nullptr, trKey(QStringLiteral("Connection Failed")), trKey(QStringLiteral("Please Enter Correct IP")));

@@ -1,12 +1,12 @@
 #include "view/room_data_screens/confirm_dialog.h"
 
 #include "constant/colors.h"
+#include "view/dialog_outcome.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <qcoro/qcorosignal.h>
 
 ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, QWidget *parent, bool closeOnYes)
     : QDialog(parent), m_text(text)
@@ -57,9 +57,5 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, QWidget 
 
 QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, const QString &title, const QString &text)
 {
-    auto *dialog = new ConfirmDialog(title, text, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
-    co_return result == QDialog::Accepted;
+    co_return co_await dialogOutcome(new ConfirmDialog(title, text, parent)) == QDialog::Accepted;
 }

@@ -5,7 +5,9 @@
 //   screenshot_tour <output folder> <language code, e.g. en_US or de_DE>
 
 #include "app_localiazation/app_translation.h"
+#include "cloud/embedded_cloud_store.h"
 #include "controllers/connectivity_controller.h"
+#include "controllers/language_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
 #include "designsystem/app_theme.h"
 #include "main.h"
@@ -125,6 +127,9 @@ int main(int argc, char **argv)
     qputenv("CORVANE_DATA_DIR", data.path().toUtf8());
     applyAppTheme(app);
 
+    // The desk's own default: the embedded cloud store in the data folder.
+    PluginRegistry::instance().add<CloudStore>(kCloudStorePlugin,
+                                               std::make_shared<EmbeddedCloudStore>(QDir(data.path()).filePath(QStringLiteral("cloud_store.db"))));
     auto window = std::make_shared<FakeWindowControl>();
     PluginRegistry::instance().add<WindowControl>(QLatin1String(WindowControl::pluginName), window);
     PluginRegistry::instance().add<DisplayInfo>(QLatin1String(DisplayInfo::pluginName), std::make_shared<FakeDisplayInfo>());
@@ -150,7 +155,11 @@ int main(int argc, char **argv)
 
     pump(400);
     shoot(QStringLiteral("splash"));
-    Translations::instance().setLocale(UiLocale::fromCode(code));
+    // Chosen the way the clerk does it, so the language list ticks it and keeps it.
+    auto *languages = findController<LanguageController>();
+    const int index = LanguageController::languageCodes().indexOf(code);
+    QCoro::waitFor(languages->setLocalIndex(index < 0 ? 0 : index));
+    QCoro::waitFor(languages->getLocalLang());
     Navigator *nav = Navigator::root();
     while (nav->depth() != 1 || !qobject_cast<HomeScreen *>(nav->top()))
         pump(50);

@@ -1,4 +1,5 @@
 #include "constant/colors.h"
+#include "view/desk_environment.h"
 #include "view/home/home_screen.h"
 #include "view/navigation/placeholder_screen.h"
 
@@ -15,7 +16,12 @@ QString pageName(Screen *page)
 
 class TestHomeScreen : public QObject {
     Q_OBJECT
+    // The room-status page looks up the start-up controllers and stores it uses.
+    std::optional<DeskEnvironment> m_desk;
 private Q_SLOTS:
+    void init() { m_desk.emplace(); }
+    void cleanup() { m_desk.reset(); }
+
     void comesUpOnRoomStatus()
     {
         setHomePageIndex(0);

@@ -1,9 +1,11 @@
 #include "controllers/connectivity_controller.h"
+#include "controllers/language_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
 #include "runtime/controller_registry.h"
 #include "support/log_capture.h"
 #include "support/temp_data_dir.h"
 #include "view/app_routes.h"
+#include "view/desk_environment.h"
 #include "view/navigation/navigator.h"
 #include "view/navigation/placeholder_screen.h"
 
@@ -28,15 +30,15 @@ class TestNavigator : public QObject {
     Q_OBJECT
     TempDataDir m_data;
     LogCapture m_log;
+    std::optional<DeskEnvironment> m_desk;
 private Q_SLOTS:
     void init()
     {
-        // The screens look up the start-up controllers they use.
-        ControllerRegistry::instance().reset();
-        putController(std::make_unique<ConnectivityController>(), true);
+        // The screens look up the start-up controllers and stores they use.
+        m_desk.emplace();
         putController(std::make_unique<ProfileController>(), true);
     }
-    void cleanup() { ControllerRegistry::instance().reset(); }
+    void cleanup() { m_desk.reset(); }
 
     void eachRouteOpensItsScreen_data()
     {

@@ -1,19 +1,25 @@
 #include "app_localiazation/app_translation.h"
 #include "controllers/connectivity_controller.h"
+#include "controllers/data_handler_controller.h"
+#include "controllers/language_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
 #include "link/queued_message_store.h"
 #include "runtime/controller_registry.h"
 #include "server_manager.h"
+#include "service/database_helper.h"
 #include "service/preference_keys.h"
 #include "service/preference_store.h"
 #include "socket_managers.h"
+#include "support/embedded_cloud_registration.h"
 #include "support/log_capture.h"
+#include "support/run_task.h"
 #include "support/memory_queued_message_store.h"
 #include "support/temp_data_dir.h"
 #include "view/app_routes.h"
 #include "view/navigation/navigator.h"
 #include "view/profile/add_profile_screen.h"
 #include "view/profile/profile_detail_cell.h"
+#include "utils/controller_registrations.h"
 #include "widgets/snack_bar.h"
 
 #include <QProcess>
@@ -26,6 +32,7 @@ class TestAddProfileScreen : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TempDataDir> m_data;
+    std::unique_ptr<EmbeddedCloudRegistration> m_cloud;
     std::unique_ptr<LogCapture> m_log;
     QtTimerService m_fastTime{0.05};
     TimerService *m_previousTime = nullptr;
@@ -71,6 +78,7 @@ private Q_SLOTS:
     void init()
     {
         m_data = std::make_unique<TempDataDir>();
+        m_cloud = std::make_unique<EmbeddedCloudRegistration>();
         m_log = std::make_unique<LogCapture>();
         PreferenceStore::instance().reload();
         ControllerRegistry::instance().reset();
@@ -87,6 +95,7 @@ private Q_SLOTS:
         SocketManager::resetInstance();
         QueuedMessageStore::install(nullptr);
         m_log.reset();
+        m_cloud.reset();
         m_data.reset();
     }
 
@@ -141,6 +150,14 @@ private Q_SLOTS:
         QVERIFY2(match.hasMatch(), out.constData());
         port = match.captured(1);
 
+        // What another desk of this call server left in the cloud: a checked-in room and German.
+        installCloudSyncHooks();
+        putController(std::make_unique<LanguageController>(), true);
+        runTask(m_cloud->store().set(QStringLiteral("rooms/r101"),
+                                     {{"id", "r101"}, {"roomNumber", "101"}, {"guestName", "Ada Lee"}, {"ipAddress", "127.0.0.1"},
+                                      {"checkInDate", "2026-03-07"}, {"checkOutDate", "2026-03-09"}, {"sync", 1}}));
+        runTask(m_cloud->store().add(QStringLiteral("language_index"), {{"language", 4}, {"ipAddress", "127.0.0.1"}}));
+
         AddProfileScreen *screen = open();
         fill(screen, QStringLiteral("Front desk"), QStringLiteral("127.0.0.1"), port);
         screen->_saveProfile();
@@ -156,6 +173,12 @@ private Q_SLOTS:
         QVERIFY2(stored.contains(QStringLiteral("\"s1Port\":\"%1\"").arg(port)), qPrintable(stored));
         out += sim.readAllStandardOutput();
         QVERIFY2(out.contains("ENQ"), out.constData());
+        // Then the call server's data comes down from the cloud store, language included.
+        QVERIFY(ControllerRegistry::instance().isRegistered<DataHandlerController>());
+        QTRY_COMPARE_WITH_TIMEOUT(runTask(DatabaseHelper().getRooms(QStringLiteral("127.0.0.1"))).size(), 1, 5000);
+        QCOMPARE(runTask(DatabaseHelper().getRooms(QStringLiteral("127.0.0.1"))).first().guestName, QStringLiteral("Ada Lee"));
+        QTRY_COMPARE(findController<LanguageController>()->languageIndex.value(), 4);
+        QTRY_VERIFY(!findController<DataHandlerController>()->getLoading());
 
         SocketManager::instance().close();
         sim.kill();

@@ -1,5 +1,6 @@
 #include "support/virtual_clock.h"
 #include "view/app_routes.h"
+#include "view/desk_environment.h"
 #include "view/home/home_screen.h"
 #include "view/navigation/navigator.h"
 #include "view/splash/splash_screen.h"
@@ -8,7 +9,12 @@
 
 class TestSplashScreen : public QObject {
     Q_OBJECT
+    // The home screen's room-status page looks up the start-up controllers and stores it uses.
+    std::optional<DeskEnvironment> m_desk;
 private Q_SLOTS:
+    void init() { m_desk.emplace(); }
+    void cleanup() { m_desk.reset(); }
+
     void turnsHoldsThenHandsOverToHome()
     {
         VirtualClock clock;

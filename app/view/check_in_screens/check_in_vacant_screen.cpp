@@ -1,0 +1,126 @@
+#include "view/check_in_screens/check_in_vacant_screen.h"
+
+#include "controllers/check_controllers/check_in_controller.h"
+#include "controllers/connectivity_controller.h"
+#include "controllers/socket_controller.h"
+#include "logger.h"
+#include "platform/pickers.h"
+#include "utils/picked_date.h"
+#include "repositories/status_methods_repo.h"
+#include "runtime/controller_registry.h"
+#include "runtime/spawn.h"
+#include "runtime/timer_service.h"
+#include "view/check_in_screens/mandatory_list.h"
+#include "view/navigation/navigator.h"
+#include "widgets/phone_numbers.h"
+
+CheckInVacantScreen::CheckInVacantScreen(QWidget *parent)
+    : Screen(parent), m_repo(std::make_shared<StatusRepo>()), m_controller(findController<CheckInController>())
+{
+    setObjectName(QStringLiteral("checkInVacantScreen"));
+    m_state.timeOfDay = TimerService::instance().now().time();
+    auto *connectivity = findController<ConnectivityController>();
+    m_state.offline = !connectivity->isOnline.value();
+    connect(&connectivity->isOnline, &ObservableBase::changed, this, [this, connectivity] {
+        m_state.offline = !connectivity->isOnline.value();
+        if (m_form)
+            m_form->setOffline(m_state.offline);
+    });
+}
+
+CheckInVacantScreen::~CheckInVacantScreen() = default;
+
+void CheckInVacantScreen::setUp()
+{
+    m_setUp = true;
+    m_roomNumber = arguments().value(QStringLiteral("roomNumber")).toString();
+    // setCheckInDate: the stay starts today.
+    m_controller->checkInDateController.setText(TimerService::instance().now().date().toString(QStringLiteral("yyyy-MM-dd")));
+    spawn(_loadSelectedFields());
+}
+
+void CheckInVacantScreen::build(QVBoxLayout *layout)
+{
+    if (!m_setUp)
+        setUp();
+    CheckInController *c = m_controller;
+    GuestFormFields fields{&c->firstNameController,    &c->lastNameController,    &c->emailController,
+                           &c->checkInDateController,  &c->checkOutDateController, &c->checkInTimeController,
+                           &c->checkOutTimeController, &c->numberOfGuestsController};
+    GuestFormOptions options;
+    options.onCheckOutDateTap = [this] { spawn(selectDate()); };
+    options.onPhoneChanged = [this](const PhoneNumberValue &value) {
+        m_dialCode = PhoneNumbers::dialCodeFor(value.isoCode).remove(QLatin1Char('+'));
+        m_isoCode = value.isoCode;
+        m_nationalNumber = value.number;
+    };
+    options.onSave = [this] { spawn(save()); };
+    options.onCancel = [this] { cancel(); };
+    m_form = new GuestDetailsForm(fields, std::move(options), &m_state);
+    layout->addWidget(m_form);
+}
+
+QCoro::Task<> CheckInVacantScreen::_loadSelectedFields()
+{
+    QPointer<CheckInVacantScreen> self(this);
+    const QStringList list = co_await loadMandatoryList();
+    if (!self)
+        co_return;
+    m_state.mandatory = list;
+    rebuild();
+    Logger::info(QStringLiteral("Mandatory fields: ") + list.join(QStringLiteral(", ")));
+    Q_EMIT mandatoryListLoaded(list);
+}
+
+QCoro::Task<> CheckInVacantScreen::selectDate()
+{
+    CheckInController *controller = m_controller;
+    const QDate today = TimerService::instance().now().date();
+    const std::optional<QDate> picked = co_await Pickers::datePicker()->pickDate(this, today, today, QDate(2101, 1, 1));
+    const QDateTime outcome = PickedDate::outcome(picked);
+    controller->selectedDate = outcome == controller->selectedDate.value() ? PickedDate::nothingPicked() : outcome;
+    PickedDate::fill(controller->checkOutDateController, controller->selectedDate.value());
+}
+
+void CheckInVacantScreen::close()
+{
+    if (Navigator *nav = navigator())
+        nav->maybePop();
+}
+
+void CheckInVacantScreen::cancel()
+{
+    m_controller->clear();
+    close();
+}
+
+QCoro::Task<> CheckInVacantScreen::save()
+{
+    if (!m_form || !m_form->validate())
+        co_return;
+    QPointer<CheckInVacantScreen> self(this);
+    CheckInController *controller = m_controller;
+    const std::shared_ptr<StatusRepo> repo = m_repo;
+    const QString room = m_roomNumber;
+    const QString guestName = controller->firstNameController.text() + QLatin1Char(' ') + controller->lastNameController.text();
+
+    const bool stored = co_await repo->addGuestData(
+        room, guestName, controller->emailController.text(), m_isoCode, m_nationalNumber, m_dialCode,
+        controller->checkInDateController.text(), controller->checkOutDateController.text(),
+        controller->checkInTimeController.text(), controller->numberOfGuestsController.text(),
+        controller->checkOutTimeController.text(), this);
+    // The call server learns of the guest only once the stay is stored; otherwise the
+    // repository has shown the error and the form stays as it is.
+    if (!stored)
+        co_return;
+
+    co_await repo->getGuestData(room);
+    const QString nameField = controller->getFullName(room);
+    SocketController *socket = findController<SocketController>();
+    co_await socket->sendMessage(QStringLiteral("CHK0   ") + room);
+    co_await socket->sendMessage(QStringLiteral("NAM1 ") + nameField);
+    Logger::info(QStringLiteral("NAM1 ") + nameField);
+    controller->clear();
+    if (self)
+        self->close();
+}

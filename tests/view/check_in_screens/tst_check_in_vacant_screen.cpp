@@ -1,0 +1,200 @@
+// Check-in of a vacant room from the room grid: the form's refusals, then the stored stay in
+// both stores and the records the call server receives over TCP.
+#include "view/check_in_screens/check_in_vacant_screen.h"
+
+#include "controllers/check_controllers/check_in_controller.h"
+#include "view/check_in_screens/check_in_screen.h"
+#include "view/check_in_screens/room_tabs_page.h"
+#include "view/front_desk_fixture.h"
+#include "view/room_data_screens/room_grid_view.h"
+#include "widgets/custom_button.h"
+#include "widgets/custom_rich_app_text.h"
+#include "widgets/custom_text_form_field.h"
+#include "widgets/snack_bar.h"
+
+#include <QtTest>
+
+using Field = GuestFormRules::Field;
+
+namespace {
+QString nameField(const QString &name, const QString &room)
+{
+    return name.leftJustified(21, QLatin1Char(' '), true) + room;
+}
+
+int rowOf(RoomStatusScreen *screen, const QString &room)
+{
+    for (int r = 0; r < screen->dataSource()->rowCount(); ++r)
+        if (screen->dataSource()->rowAt(r).roomNumber == room)
+            return r;
+    return -1;
+}
+
+// Opens the check-in page of a free room from its edit icon and waits for the mandatory list.
+CheckInVacantScreen *openCheckIn(FrontDeskFixture &desk, RoomStatusScreen *grid, const QString &room)
+{
+    if (!QTest::qWaitFor([&] { return rowOf(grid, room) >= 0; }, 5000))
+        return nullptr;
+    QTest::mouseClick(grid->grid()->viewport(), Qt::LeftButton, {}, grid->grid()->editIconAt(rowOf(grid, room)).center());
+    if (!QTest::qWaitFor([&] { return desk.topRoute() == QStringLiteral("/checkIn"); }, 5000))
+        return nullptr;
+    auto *page = qobject_cast<CheckInScreen *>(desk.top());
+    if (!page || !QTest::qWaitFor([&] { return page->form() && !page->form()->formState().mandatory.isEmpty(); }, 5000))
+        return nullptr;
+    return page->form();
+}
+
+void typeInto(CustomTextFormField *field, const QString &text)
+{
+    field->lineEdit()->clear();
+    QTest::keyClicks(field->lineEdit(), text);
+}
+} // namespace
+
+class TestCheckInVacantScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fullCheckInOfAVacantRoom()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom(QStringLiteral("101"));
+        desk.addRoom(QStringLiteral("102"), QStringLiteral("Cleo Berg"), QStringLiteral("2026-03-01"), QStringLiteral("2026-03-09"));
+        QVERIFY(desk.connectLink());
+        RoomStatusScreen *grid = desk.openStatusScreen();
+        QVERIFY(grid);
+        CheckInVacantScreen *screen = openCheckIn(desk, grid, QStringLiteral("101"));
+        QVERIFY(screen);
+        GuestDetailsForm *form = screen->form();
+        QCOMPARE(screen->formState().mandatory, GuestFormRules::allMandatoryLabels());
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(form->field(Field::CheckInDate)->text(), today);
+
+        // Refusals first: nothing stored, nothing sent.
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QCOMPARE(form->field(Field::FirstName)->errorText(), QString("First Name can not be empty"));
+        QCOMPARE(form->phoneField()->errorText(), QString("Phone Number can not be empty"));
+        QCOMPARE(form->field(Field::NumberOfGuests)->errorText(), QString("Number of guests cannot be empty"));
+        typeInto(form->field(Field::FirstName), QStringLiteral("Anna"));
+        typeInto(form->field(Field::LastName), QStringLiteral("Berg"));
+        QTest::keyClicks(form->phoneField()->numberEdit(), QStringLiteral("2015550123"));
+        typeInto(form->field(Field::Email), QStringLiteral("anna at example"));
+        desk.pickers.date->answers = {QDate::currentDate().addDays(2)};
+        QTest::mouseClick(form->field(Field::CheckOutDate)->lineEdit(), Qt::LeftButton);
+        QTRY_COMPARE(form->field(Field::CheckOutDate)->text(), QDate::currentDate().addDays(2).toString("yyyy-MM-dd"));
+        desk.pickers.time->answers = {QTime(14, 0), QTime(11, 0)};
+        QTest::mouseClick(form->field(Field::CheckInTime)->lineEdit(), Qt::LeftButton);
+        QTRY_COMPARE(form->field(Field::CheckInTime)->text(), QString("14:00"));
+        QTest::mouseClick(form->field(Field::CheckOutTime)->lineEdit(), Qt::LeftButton);
+        QTRY_COMPARE(form->field(Field::CheckOutTime)->text(), QString("11:00"));
+        typeInto(form->field(Field::NumberOfGuests), QStringLiteral("2"));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QCOMPARE(form->field(Field::Email)->errorText(), QString("Invalid Email"));
+        desk.settle();
+        QCOMPARE(desk.localRoom("101")->guestName, QString("vacant"));
+        QCOMPARE(desk.sim.records(), QStringList());
+
+        // Then the check-in.
+        typeInto(form->field(Field::Email), QStringLiteral("anna@example.com"));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(desk.topRoute(), QString("/status_screen"), 10000);
+        QVERIFY(desk.waitForRecords(2));
+        QCOMPARE(desk.sim.records(), QStringList({QStringLiteral("CHK0   101"),
+                                                  QStringLiteral("NAM1 ") + nameField("Anna Berg", "101")}));
+
+        const RoomModel room = *desk.localRoom("101");
+        QCOMPARE(room.guestName, QString("Anna Berg"));
+        QCOMPARE(room.checkInDate, today);
+        QCOMPARE(room.sync, std::optional<qint64>(1));
+        const QList<GuestInfoModel> guests = desk.localGuests();
+        QCOMPARE(guests.size(), 1);
+        const GuestInfoModel &stay = guests.first();
+        QCOMPARE(stay.id, room.id);
+        QCOMPARE(stay.isActive, 1);
+        QCOMPARE(stay.phoneNumber, QString("2015550123"));
+        QCOMPARE(stay.code, QString("US"));
+        QCOMPARE(stay.countryCode, QString("1"));
+        QCOMPARE(stay.email, QString("anna@example.com"));
+        QCOMPARE(stay.checkInTime, std::optional<QString>("14:00"));
+        QCOMPARE(stay.time, std::optional<QString>("11:00"));
+        QCOMPARE(stay.numberOfGuests, QString("2"));
+
+        const auto cloudRoom = desk.cloudRoom("101");
+        QVERIFY(cloudRoom);
+        QCOMPARE(cloudRoom->fields.value("guestName").toString(), QString("Anna Berg"));
+        const auto stays = desk.cloudStays("101");
+        QCOMPARE(stays.size(), 1);
+        QCOMPARE(stays.first().fields.value("isActive").toLongLong(), 1);
+        QCOMPARE(stays.first().fields.value("email").toString(), QString("anna@example.com"));
+
+        // The form's fields are empty for the next check-in.
+        QCOMPARE(findController<CheckInController>()->firstNameController.text(), QString());
+        QTRY_COMPARE(grid->dataSource()->rowAt(rowOf(grid, "101")).guestName, QString("Anna Berg"));
+    }
+
+    // The call server hears of a guest only once the stay is stored: a write that fails shows
+    // its error, sends nothing and leaves the form open.
+    void checkInThatIsNotStoredSendsNothing()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom(QStringLiteral("103"));
+        desk.setMandatory({QStringLiteral("First Name"), QStringLiteral("Last Name")});
+        QVERIFY(desk.connectLink());
+        RoomStatusScreen *grid = desk.openStatusScreen();
+        CheckInVacantScreen *screen = openCheckIn(desk, grid, QStringLiteral("103"));
+        QVERIFY(screen);
+        desk.refuseRoomWrites();
+        typeInto(screen->form()->field(Field::FirstName), QStringLiteral("Anna"));
+        typeInto(screen->form()->field(Field::LastName), QStringLiteral("Berg"));
+        QTest::mouseClick(screen->form()->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!desk.snackBars().isEmpty(), 10000);
+        QVERIFY(desk.snackBars().first().startsWith(QStringLiteral("add guest data: ")));
+        desk.settle(500);
+        QCOMPARE(desk.sim.records(), QStringList());
+        QCOMPARE(desk.topRoute(), QString("/checkIn"));
+        QCOMPARE(desk.localRoom("103")->guestName, QString("vacant"));
+        QCOMPARE(desk.localGuests().size(), 0);
+        QCOMPARE(findController<CheckInController>()->firstNameController.text(), QString("Anna"));
+    }
+
+    void onlyStoredMandatoryFieldsCarryTheMark()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom(QStringLiteral("7"));
+        desk.setMandatory({QStringLiteral(" First Name"), QStringLiteral("Last Name ")});
+        CheckInVacantScreen *screen = openCheckIn(desk, desk.openStatusScreen(), QStringLiteral("7"));
+        QVERIFY(screen);
+        QCOMPARE(screen->formState().mandatory, QStringList({"First Name", "Last Name"}));
+        QVERIFY(screen->form()->label(Field::FirstName)->isMandatory());
+        QVERIFY(!screen->form()->label(Field::Email)->isMandatory());
+    }
+
+    void cancelEmptiesTheFieldsAndStoresNothing()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom(QStringLiteral("8"));
+        CheckInVacantScreen *screen = openCheckIn(desk, desk.openStatusScreen(), QStringLiteral("8"));
+        QVERIFY(screen);
+        typeInto(screen->form()->field(Field::FirstName), QStringLiteral("Anna"));
+        QTest::mouseClick(screen->form()->cancelButton(), Qt::LeftButton);
+        QTRY_COMPARE(desk.topRoute(), QString("/status_screen"));
+        QCOMPARE(findController<CheckInController>()->firstNameController.text(), QString());
+        QCOMPARE(desk.localRoom("8")->guestName, QString("vacant"));
+    }
+
+    void checkoutTabCannotBeReached()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom(QStringLiteral("9"));
+        CheckInVacantScreen *screen = openCheckIn(desk, desk.openStatusScreen(), QStringLiteral("9"));
+        QVERIFY(screen);
+        auto *page = qobject_cast<CheckInScreen *>(desk.top());
+        QCOMPARE(page->page()->title(), QString("ROOM: 9"));
+        QTabBar *tabs = page->page()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(screen->isVisible());
+    }
+};
+
+QTEST_MAIN(TestCheckInVacantScreen)
+#include "tst_check_in_vacant_screen.moc"
