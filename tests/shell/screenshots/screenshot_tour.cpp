@@ -10,6 +10,7 @@
 #include "controllers/language_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
 #include "designsystem/app_theme.h"
+#include "front_desk_shots.h"
 #include "main.h"
 #include "platform/plugin_registry.h"
 #include "runtime/controller_registry.h"
@@ -59,15 +60,19 @@ void pump(int ms)
     }
 }
 
-void shoot(const QString &name, QWidget *what = nullptr)
+void save(const QString &name, const QPixmap &picture)
 {
-    pump(150);
-    QWidget *target = what ? what : g_view;
     const QString file = QStringLiteral("%1/%2-%3.png").arg(g_out).arg(++g_shot, 2, 10, QLatin1Char('0')).arg(name);
-    if (!target->grab().save(file))
+    if (!picture.save(file))
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
     else
         std::printf("%s\n", qPrintable(file));
+}
+
+void shoot(const QString &name, QWidget *what = nullptr)
+{
+    pump(150);
+    save(name, (what ? what : g_view)->grab());
 }
 
 QString fileName(QString route)
@@ -182,6 +187,8 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("route-") + fileName(route.name));
         nav->maybePop();
     }
+
+    shootFrontDesk(nav, &view, ShotSink{pump, save});
 
     // The profile form refusing its input, then the result of a connection attempt.
     if (auto *profile = qobject_cast<AddProfileScreen *>(nav->pushNamed(QStringLiteral("/addProfile")))) {

@@ -81,9 +81,15 @@ private Q_SLOTS:
         desk.pickers.date->answers = {QDate::currentDate().addDays(2)};
         QTest::mouseClick(form->field(Field::CheckOutDate)->lineEdit(), Qt::LeftButton);
         QTRY_COMPARE(form->field(Field::CheckOutDate)->text(), QDate::currentDate().addDays(2).toString("yyyy-MM-dd"));
-        desk.pickers.time->answers = {QTime(14, 0), QTime(11, 0)};
+        desk.pickers.time->answers = {QTime(14, 0)};
         QTest::mouseClick(form->field(Field::CheckInTime)->lineEdit(), Qt::LeftButton);
         QTRY_COMPARE(form->field(Field::CheckInTime)->text(), QString("14:00"));
+        // A cancelled picker fills in no time the clerk never chose.
+        QTest::mouseClick(form->field(Field::CheckOutTime)->lineEdit(), Qt::LeftButton);
+        QTRY_COMPARE(desk.pickers.time->asked.size(), 2);
+        desk.settle(50);
+        QCOMPARE(form->field(Field::CheckOutTime)->text(), QString());
+        desk.pickers.time->answers = {QTime(11, 0)};
         QTest::mouseClick(form->field(Field::CheckOutTime)->lineEdit(), Qt::LeftButton);
         QTRY_COMPARE(form->field(Field::CheckOutTime)->text(), QString("11:00"));
         typeInto(form->field(Field::NumberOfGuests), QStringLiteral("2"));
