@@ -22,9 +22,9 @@ QCoro::Task<> SearchByDataController::fetchSuggestions(QString text)
     const QString address = co_await AppUtils::getIpAddress();
     const auto textClass = GuestSearch::classifyForSuggestions(trimmed);
     const auto query = GuestSearch::suggestionQuery(textClass, trimmed, address);
-    const QList<QVariantMap> rows = co_await run(query);
+    const QStringList texts = co_await DatabaseHelper().rawTexts(query.sql, query.params);
     if (self)
-        suggestions.assign(toSuggestions(query, rows));
+        suggestions.assign(toSuggestions(query, texts));
 }
 
 QCoro::Task<> SearchByDataController::performSearch()
@@ -35,36 +35,26 @@ QCoro::Task<> SearchByDataController::performSearch()
         co_return;
     const QString text = queryController.text();
     const auto query = GuestSearch::searchQuery(GuestSearch::classifyForSearch(text), text, address);
-    const QList<QVariantMap> rows = co_await run(query);
-    QList<RoomModel> found;
-    found.reserve(rows.size());
-    for (const QVariantMap &row : rows)
-        found << RoomModel::fromJson(row);
+    const QList<RoomModel> found = co_await DatabaseHelper().rawRooms(query.sql, query.params);
     if (self)
         results.assign(found);
 }
 
-QList<SuggestionItem> SearchByDataController::toSuggestions(const GuestSearch::Query &query, const QList<QVariantMap> &rows)
+QList<SuggestionItem> SearchByDataController::toSuggestions(const GuestSearch::Query &query, const QStringList &texts)
 {
     if (query.column.isEmpty()) {
-        if (rows.isEmpty())
+        if (texts.isEmpty())
             return {};
         return {SuggestionItem{QStringLiteral("vacant"), QStringLiteral("vacant")}};
     }
     QList<SuggestionItem> items;
     QSet<QString> seen;
-    for (const QVariantMap &row : rows) {
-        const QVariant value = row.value(query.column);
-        const QString text = value.isNull() ? QStringLiteral("null") : value.toString();
+    seen.reserve(texts.size());
+    for (const QString &text : texts) {
         if (seen.contains(text))
             continue;
         seen.insert(text);
         items.append({text, text});
     }
     return items;
-}
-
-QCoro::Task<QList<QVariantMap>> SearchByDataController::run(GuestSearch::Query query)
-{
-    co_return co_await DatabaseHelper().rawQuery(query.sql, query.params);
 }

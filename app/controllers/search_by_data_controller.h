@@ -8,7 +8,7 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
+#include <QStringList>
 #include <qcoro/qcorotask.h>
 
 // One entry of the search field's suggestion list. Two items are equal when their keys are.
@@ -36,10 +36,7 @@ public:
     // Searches with the field's current text as it is.
     QCoro::Task<> performSearch();
 
-    // Suggestion items from the rows of a suggestion query: one per row (NULL reads "null"),
+    // Suggestion items from the texts a suggestion query found, in row order: one per text,
     // repeats dropped, first kept; the vacancy query gives the one item "vacant".
-    static QList<SuggestionItem> toSuggestions(const GuestSearch::Query &query, const QList<QVariantMap> &rows);
-
-private:
-    static QCoro::Task<QList<QVariantMap>> run(GuestSearch::Query query);
+    static QList<SuggestionItem> toSuggestions(const GuestSearch::Query &query, const QStringList &texts);
 };

@@ -29,3 +29,30 @@ QCoro::Task<QList<QVariantMap>> DatabaseHelper::rawQuery(QString sql, QVariantLi
     return DatabaseWorker::instance().run<QList<QVariantMap>>(
         QStringLiteral("query"), [sql, args](SqliteConnection &db) { return db.select(sql, args); });
 }
+
+QCoro::Task<QStringList> DatabaseHelper::rawTexts(QString sql, QVariantList args)
+{
+    return DatabaseWorker::instance().run<QStringList>(QStringLiteral("query"), [sql, args](SqliteConnection &db) {
+        QStringList texts;
+        db.forEachRow(sql, args, [&texts](const SqliteRow &row) {
+            if (texts.isEmpty())
+                texts.reserve(row.expectedRows());
+            const QVariant value = row.value(0);
+            texts << (value.isNull() ? QStringLiteral("null") : value.toString());
+        });
+        return texts;
+    });
+}
+
+QCoro::Task<QList<RoomModel>> DatabaseHelper::rawRooms(QString sql, QVariantList args)
+{
+    return DatabaseWorker::instance().run<QList<RoomModel>>(QStringLiteral("query"), [sql, args](SqliteConnection &db) {
+        QList<RoomModel> rooms;
+        db.forEachRow(sql, args, [&rooms](const SqliteRow &row) {
+            if (rooms.isEmpty())
+                rooms.reserve(row.expectedRows());
+            rooms << RoomModel::fromFields(row);
+        });
+        return rooms;
+    });
+}

@@ -40,6 +40,10 @@ public:
     QCoro::Task<> deleteDatabaseFile();
     // One statement on the shared database, outside any transaction (the guest search).
     QCoro::Task<QList<QVariantMap>> rawQuery(QString sql, QVariantList args = {});
+    // rawQuery() for the search: only the text form of each row's first column ("null" for no
+    // value), or each row read as a room. No map is built per row.
+    QCoro::Task<QStringList> rawTexts(QString sql, QVariantList args = {});
+    QCoro::Task<QList<RoomModel>> rawRooms(QString sql, QVariantList args = {});
     static QString databasePath();
 
     // --- rooms ---------------------------------------------------------------------------------

@@ -44,6 +44,9 @@ void prepare(SqliteConnection &connection)
     connection.execute(QStringLiteral("PRAGMA synchronous = FULL"));
     // A second copy of the program on the same file waits for the lock instead of failing at once.
     connection.execute(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    // Reads map the file instead of copying each page in: a guest search scans the whole stay
+    // table on every keystroke, and copying it through the small page cache doubled that time.
+    connection.execute(QStringLiteral("PRAGMA mmap_size = 268435456"));
     if (found == version)
         return;
     connection.transaction(

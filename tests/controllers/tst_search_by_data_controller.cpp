@@ -90,6 +90,8 @@ private Q_SLOTS:
         QTest::newRow("phone with plus and blanks") << "+44 20" << QStringList{"+44 20 7946"};
         QTest::newRow("e-mail") << "bo@example.net" << QStringList{"bo@example.net"};
         QTest::newRow("percent matches the whole class") << "%" << QStringList{"Anna Lee", "Bo O'Brien"};
+        QTest::newRow("underscore stands for one character") << "a_n" << QStringList{"Anna Lee"};
+        QTest::newRow("ASCII letters in any case") << "aNNA l" << QStringList{"Anna Lee"};
     }
     void suggestions()
     {
@@ -178,6 +180,28 @@ private Q_SLOTS:
         QCOMPARE(keys(controller), QStringList{"Nora Blank"});
         runTask(controller.performSearch());
         QCOMPARE(ids(controller), QStringList{"g9"});
+    }
+
+    // The clerk sees rows in the store's own order: suggestions keep the first of each text.
+    void resultsKeepTheStoreOrder()
+    {
+        runTask(f->db.insertGuestsBatch({stay("z1", "Zoë Brontë", "srv_1", 1), stay("m1", "Mia Zed", "srv_1", 1),
+                                          stay("a1", "Ada Zorn", "srv_1", 0), stay("z2", "Zoë Brontë", "srv_1", 1),
+                                          stay("b1", "Bea Lutz", "srv_1", 1)}));
+        SearchByDataController controller;
+        runTask(controller.fetchSuggestions("z"));
+        QCOMPARE(keys(controller), QStringList({"Zoë Brontë", "Mia Zed", "Bea Lutz"}));
+        // SQLite folds the case of ASCII letters only.
+        runTask(controller.fetchSuggestions("ZOË"));
+        QVERIFY(controller.suggestions.isEmpty());
+        runTask(controller.fetchSuggestions("zoë"));
+        QCOMPARE(keys(controller), QStringList{"Zoë Brontë"});
+        controller.queryController.setText("z");
+        runTask(controller.performSearch());
+        QStringList found;
+        for (const auto &row : controller.results)
+            found << row.id;
+        QCOMPARE(found, QStringList({"z1", "m1", "a1", "z2", "b1"}));
     }
 
     void typingRefreshesSuggestions()
