@@ -59,6 +59,16 @@ bool isAbsent(const QVariant &value)
     return !value.isValid() || value.isNull();
 }
 
+FieldSource::Found FieldSource::text(const QString &, QString &) const
+{
+    return Found::Other;
+}
+
+FieldSource::Found FieldSource::integer(const QString &, qint64 &) const
+{
+    return Found::Other;
+}
+
 QString requireText(const FieldSource &source, const QString &key, const char *record)
 {
     const auto value = source.field(key);
@@ -71,6 +81,16 @@ QString requireText(const FieldSource &source, const QString &key, const char *r
 
 std::optional<QString> optionalText(const FieldSource &source, const QString &key, const char *record)
 {
+    QString text;
+    switch (source.text(key, text)) {
+    case FieldSource::Found::Missing:
+    case FieldSource::Found::Null:
+        return std::nullopt;
+    case FieldSource::Found::Value:
+        return text;
+    case FieldSource::Found::Other:
+        break;
+    }
     const auto value = source.field(key);
     if (!value || isAbsent(*value))
         return std::nullopt;
@@ -96,6 +116,16 @@ qint64 requireInteger(const FieldSource &source, const QString &key, const char 
 
 std::optional<qint64> optionalInteger(const FieldSource &source, const QString &key, const char *record)
 {
+    qint64 number = 0;
+    switch (source.integer(key, number)) {
+    case FieldSource::Found::Missing:
+    case FieldSource::Found::Null:
+        return std::nullopt;
+    case FieldSource::Found::Value:
+        return number;
+    case FieldSource::Found::Other:
+        break;
+    }
     const auto value = source.field(key);
     if (!value || isAbsent(*value))
         return std::nullopt;

@@ -18,6 +18,13 @@ public:
     virtual ~FieldSource() = default;
     // The value under `key`; nothing when the key is missing.
     virtual std::optional<QVariant> field(const QString &key) const = 0;
+
+    // What a typed read finds under a key. `Other` sends the reader back to field() (for the
+    // exact kind in its error, or a conversion only it knows).
+    enum class Found { Missing, Null, Value, Other };
+    // Typed reads that a source may answer without building a QVariant (rows of a large list).
+    virtual Found text(const QString &key, QString &out) const;
+    virtual Found integer(const QString &key, qint64 &out) const;
 };
 
 class MapSource final : public FieldSource {

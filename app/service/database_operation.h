@@ -45,7 +45,14 @@ QList<Record> readRecords(SqliteConnection &db, const QString &table, const Filt
                           Record (*reader)(const MapFields::FieldSource &))
 {
     QList<Record> records;
-    db.queryEach(table, filter.where(), filter.args, orderBy, [&](const SqliteRow &row) { records << reader(row); });
+    db.queryEach(table, filter.where(), filter.args, orderBy, [&](const SqliteRow &row) {
+        if (records.isEmpty())
+            records.reserve(row.expectedRows()); // growing a large list step by step costs more than the reads
+        records << reader(row);
+    });
+    // A hint far above what came back would keep memory for the list's whole life.
+    if (records.capacity() > 2 * records.size() + 16)
+        records.squeeze();
     return records;
 }
 

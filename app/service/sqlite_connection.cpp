@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 DatabaseError::DatabaseError(const QString &message, int resultCode)
@@ -31,37 +33,103 @@ QString quoted(const QString &name)
 }
 } // namespace
 
-static QVariant readColumn(sqlite3_stmt *stmt, int i)
+SqliteRow::SqliteRow(sqlite3_stmt *stmt, const QStringList &columns, qsizetype expectedRows)
+    : m_stmt(stmt), m_columns(columns), m_expectedRows(expectedRows), m_recent(std::size_t(columns.size()))
 {
-    switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, i));
-    case SQLITE_TEXT: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
+}
+
+int SqliteRow::indexOf(const QString &key) const
+{
+    const int count = int(m_columns.size());
+    int i = m_nextColumn;
+    for (int n = 0; n < count; ++n, ++i) {
+        if (i == count)
+            i = 0;
+        const QString &column = m_columns.at(i);
+        if (column.size() == key.size() && column == key) {
+            m_nextColumn = i + 1 == count ? 0 : i + 1;
+            return i;
+        }
     }
-    case SQLITE_BLOB: {
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt, i));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, i)));
+    return -1;
+}
+
+QString SqliteRow::textAt(int column) const
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    const auto size = std::size_t(sqlite3_column_bytes(m_stmt, column));
+    if (size == 0)
+        return QString::fromUtf8(bytes, 0); // allocates nothing
+    RecentTexts &recent = m_recent[std::size_t(column)];
+    for (int i = 0; i < recent.used; ++i) {
+        const std::string &seen = recent.utf8[i];
+        if (seen.size() == size && std::memcmp(seen.data(), bytes, size) == 0)
+            return recent.text[i];
     }
-    default:
-        return QVariant();
-    }
+    const int slot = recent.next;
+    recent.next = (slot + 1) % RecentTexts::size;
+    recent.used = std::max(recent.used, slot + 1);
+    recent.utf8[slot].assign(bytes, size);
+    recent.text[slot] = QString::fromUtf8(bytes, qsizetype(size));
+    return recent.text[slot];
 }
 
 std::optional<QVariant> SqliteRow::field(const QString &key) const
 {
-    const qsizetype index = m_columns.indexOf(key);
+    const int index = indexOf(key);
     if (index < 0)
         return std::nullopt;
-    return readColumn(m_stmt, int(index));
+    return value(index);
+}
+
+MapFields::FieldSource::Found SqliteRow::text(const QString &key, QString &out) const
+{
+    const int index = indexOf(key);
+    if (index < 0)
+        return Found::Missing;
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_NULL:
+        return Found::Null;
+    case SQLITE_TEXT:
+        out = textAt(index);
+        return Found::Value;
+    default:
+        return Found::Other;
+    }
+}
+
+MapFields::FieldSource::Found SqliteRow::integer(const QString &key, qint64 &out) const
+{
+    const int index = indexOf(key);
+    if (index < 0)
+        return Found::Missing;
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_NULL:
+        return Found::Null;
+    case SQLITE_INTEGER:
+        out = sqlite3_column_int64(m_stmt, index);
+        return Found::Value;
+    default:
+        return Found::Other;
+    }
 }
 
 QVariant SqliteRow::value(int column) const
 {
-    return readColumn(m_stmt, column);
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, column));
+    case SQLITE_TEXT:
+        return QVariant(textAt(column));
+    case SQLITE_BLOB: {
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, column)));
+    }
+    default:
+        return QVariant();
+    }
 }
 
 // A prepared statement kept for reuse; reset after every run so a failure never leaves it busy.
@@ -77,6 +145,8 @@ public:
 
     sqlite3_stmt *handle() const { return m_stmt; }
     const QStringList &columns() const { return m_columns; }
+    // Rows given by the last complete run.
+    qsizetype lastRowCount = 0;
 
     void bind(const QVariantList &args)
     {
@@ -211,11 +281,14 @@ void SqliteConnection::forEachRow(const QString &sql, const QVariantList &args,
 {
     Statement &statement = prepare(sql);
     statement.bind(args);
-    const SqliteRow row(statement.handle(), statement.columns());
+    const SqliteRow row(statement.handle(), statement.columns(), statement.lastRowCount);
     int rc;
+    qsizetype rows = 0;
     try {
-        while ((rc = sqlite3_step(statement.handle())) == SQLITE_ROW)
+        while ((rc = sqlite3_step(statement.handle())) == SQLITE_ROW) {
             visit(row);
+            ++rows;
+        }
     } catch (...) {
         sqlite3_reset(statement.handle());
         throw;
@@ -223,6 +296,7 @@ void SqliteConnection::forEachRow(const QString &sql, const QVariantList &args,
     sqlite3_reset(statement.handle());
     if (rc != SQLITE_DONE)
         fail(sql, rc);
+    statement.lastRowCount = rows;
 }
 
 QList<QVariantMap> SqliteConnection::select(const QString &sql, const QVariantList &args)

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,16 +29,38 @@ private:
 };
 
 // The current row of a running query, read in place (no map is built for it).
+//
+// Rows of one run often repeat a text in a column (the address, "vacant", a date): such a text
+// is shared with an earlier row's instead of being decoded and allocated again.
 class SqliteRow final : public MapFields::FieldSource {
 public:
-    SqliteRow(sqlite3_stmt *stmt, const QStringList &columns) : m_stmt(stmt), m_columns(columns) {}
+    SqliteRow(sqlite3_stmt *stmt, const QStringList &columns, qsizetype expectedRows = 0);
     std::optional<QVariant> field(const QString &key) const override;
+    Found text(const QString &key, QString &out) const override;
+    Found integer(const QString &key, qint64 &out) const override;
     QVariant value(int column) const;
     const QStringList &columns() const { return m_columns; }
+    // How many rows the previous run of this statement gave: a size hint for result lists.
+    qsizetype expectedRows() const { return m_expectedRows; }
 
 private:
+    // The last few distinct texts seen in one column.
+    struct RecentTexts {
+        static constexpr int size = 4;
+        std::string utf8[size];
+        QString text[size];
+        int used = 0;
+        int next = 0;
+    };
+    int indexOf(const QString &key) const;
+    QString textAt(int column) const;
+
     sqlite3_stmt *m_stmt;
     const QStringList &m_columns;
+    qsizetype m_expectedRows;
+    // Readers ask for the columns in about the order the table has them: start looking there.
+    mutable int m_nextColumn = 0;
+    mutable std::vector<RecentTexts> m_recent;
 };
 
 // How an insert or update resolves a conflict with an existing row.
