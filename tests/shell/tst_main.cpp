@@ -15,9 +15,11 @@
 #include "support/fake_window_control.h"
 #include "support/run_task.h"
 #include "support/temp_data_dir.h"
+#include "view/check_in_screens/picker_dialogs.h"
 #include "view/my_app.h"
 #include "view/navigation/navigator.h"
 #include "view/splash/splash_screen.h"
+#include "widgets/widget_loading_overlay_presenter.h"
 
 #include <QtTest>
 
@@ -83,6 +85,14 @@ private Q_SLOTS:
         QVERIFY(registry.isRegistered<SocketController>());
         QVERIFY(registry.isRegistered<ProfileController>());
         QVERIFY(registry.isRegistered<EditCheckInController>());
+    }
+
+    // The forms reach their pickers, and the longer writes their overlay, through the platform.
+    void pickersAndOverlayAreTheWindowsOwn()
+    {
+        QVERIFY(dynamic_cast<DialogTimePicker *>(Pickers::timePicker().get()));
+        QVERIFY(dynamic_cast<DialogDatePicker *>(Pickers::datePicker().get()));
+        QVERIFY(dynamic_cast<WidgetLoadingOverlayPresenter *>(LoadingOverlayPresenter::current()));
     }
 
     void rootShowsTheSplashFirst()

@@ -4,27 +4,22 @@
 #include "controllers/connectivity_controller.h"
 #include "controllers/socket_controller.h"
 #include "logger.h"
-#include "platform/pickers.h"
-#include "utils/picked_date.h"
 #include "repositories/status_methods_repo.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
 #include "runtime/timer_service.h"
-#include "view/check_in_screens/mandatory_list.h"
-#include "view/navigation/navigator.h"
 #include "widgets/phone_numbers.h"
 
 CheckInVacantScreen::CheckInVacantScreen(QWidget *parent)
-    : Screen(parent), m_repo(std::make_shared<StatusRepo>()), m_controller(findController<CheckInController>())
+    : GuestFormScreen(parent), m_repo(std::make_shared<StatusRepo>()), m_controller(findController<CheckInController>())
 {
     setObjectName(QStringLiteral("checkInVacantScreen"));
-    m_state.timeOfDay = TimerService::instance().now().time();
     auto *connectivity = findController<ConnectivityController>();
     m_state.offline = !connectivity->isOnline.value();
     connect(&connectivity->isOnline, &ObservableBase::changed, this, [this, connectivity] {
         m_state.offline = !connectivity->isOnline.value();
-        if (m_form)
-            m_form->setOffline(m_state.offline);
+        if (form())
+            form()->setOffline(m_state.offline);
     });
 }
 
@@ -32,60 +27,31 @@ CheckInVacantScreen::~CheckInVacantScreen() = default;
 
 void CheckInVacantScreen::setUp()
 {
-    m_setUp = true;
-    m_roomNumber = arguments().value(QStringLiteral("roomNumber")).toString();
     // setCheckInDate: the stay starts today.
     m_controller->checkInDateController.setText(TimerService::instance().now().date().toString(QStringLiteral("yyyy-MM-dd")));
-    spawn(_loadSelectedFields());
 }
 
-void CheckInVacantScreen::build(QVBoxLayout *layout)
+GuestFormFields CheckInVacantScreen::boundFields() const
 {
-    if (!m_setUp)
-        setUp();
     CheckInController *c = m_controller;
-    GuestFormFields fields{&c->firstNameController,    &c->lastNameController,    &c->emailController,
-                           &c->checkInDateController,  &c->checkOutDateController, &c->checkInTimeController,
-                           &c->checkOutTimeController, &c->numberOfGuestsController};
-    GuestFormOptions options;
+    return {&c->firstNameController,   &c->lastNameController,     &c->emailController,
+            &c->checkInDateController, &c->checkOutDateController, &c->checkInTimeController,
+            &c->checkOutTimeController, &c->numberOfGuestsController};
+}
+
+void CheckInVacantScreen::addOptions(GuestFormOptions &options)
+{
     options.onCheckOutDateTap = [this] { spawn(selectDate()); };
     options.onPhoneChanged = [this](const PhoneNumberValue &value) {
         m_dialCode = PhoneNumbers::dialCodeFor(value.isoCode).remove(QLatin1Char('+'));
         m_isoCode = value.isoCode;
         m_nationalNumber = value.number;
     };
-    options.onSave = [this] { spawn(save()); };
-    options.onCancel = [this] { cancel(); };
-    m_form = new GuestDetailsForm(fields, std::move(options), &m_state);
-    layout->addWidget(m_form);
-}
-
-QCoro::Task<> CheckInVacantScreen::_loadSelectedFields()
-{
-    QPointer<CheckInVacantScreen> self(this);
-    const QStringList list = co_await loadMandatoryList();
-    if (!self)
-        co_return;
-    m_state.mandatory = list;
-    rebuild();
-    Logger::info(QStringLiteral("Mandatory fields: ") + list.join(QStringLiteral(", ")));
-    Q_EMIT mandatoryListLoaded(list);
 }
 
 QCoro::Task<> CheckInVacantScreen::selectDate()
 {
-    CheckInController *controller = m_controller;
-    const QDate today = TimerService::instance().now().date();
-    const std::optional<QDate> picked = co_await Pickers::datePicker()->pickDate(this, today, today, QDate(2101, 1, 1));
-    const QDateTime outcome = PickedDate::outcome(picked);
-    controller->selectedDate = outcome == controller->selectedDate.value() ? PickedDate::nothingPicked() : outcome;
-    PickedDate::fill(controller->checkOutDateController, controller->selectedDate.value());
-}
-
-void CheckInVacantScreen::close()
-{
-    if (Navigator *nav = navigator())
-        nav->maybePop();
+    co_await pickCheckOutDate(&m_controller->selectedDate, &m_controller->checkOutDateController);
 }
 
 void CheckInVacantScreen::cancel()
@@ -96,12 +62,12 @@ void CheckInVacantScreen::cancel()
 
 QCoro::Task<> CheckInVacantScreen::save()
 {
-    if (!m_form || !m_form->validate())
+    if (!form() || !form()->validate())
         co_return;
     QPointer<CheckInVacantScreen> self(this);
     CheckInController *controller = m_controller;
     const std::shared_ptr<StatusRepo> repo = m_repo;
-    const QString room = m_roomNumber;
+    const QString room = roomNumber();
     const QString guestName = controller->firstNameController.text() + QLatin1Char(' ') + controller->lastNameController.text();
 
     const bool stored = co_await repo->addGuestData(

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "view/check_in_screens/guest_details_form.h"
-#include "view/navigation/screen.h"
-
-#include <QPointer>
-#include <qcoro/qcorotask.h>
+#include "view/check_in_screens/guest_form_screen.h"
 
 #include <memory>
 
@@ -13,41 +9,27 @@ class StatusRepo;
 
 // The check-in form of a vacant room: stores the stay and, once it is stored, tells the call
 // server about the guest ("CHK0" and "NAM1").
-class CheckInVacantScreen : public Screen {
+class CheckInVacantScreen : public GuestFormScreen {
     Q_OBJECT
 public:
     explicit CheckInVacantScreen(QWidget *parent = nullptr);
     ~CheckInVacantScreen() override;
 
-    QString roomNumber() const { return m_roomNumber; }
-    GuestDetailsForm *form() const { return m_form; }
-    const GuestFormState &formState() const { return m_state; }
-
     // The "Check In" button.
-    QCoro::Task<> save();
+    QCoro::Task<> save() override;
     // The "Cancel" button.
-    void cancel();
+    void cancel() override;
     // A tap on the check-out date.
     QCoro::Task<> selectDate();
 
-Q_SIGNALS:
-    // The mandatory list of the current call server has arrived and the form shows it.
-    void mandatoryListLoaded(const QStringList &list);
-
 protected:
-    void build(QVBoxLayout *layout) override;
+    void setUp() override;
+    GuestFormFields boundFields() const override;
+    void addOptions(GuestFormOptions &options) override;
 
 private:
-    void setUp();
-    QCoro::Task<> _loadSelectedFields();
-    void close();
-
-    bool m_setUp = false;
-    QString m_roomNumber;
     std::shared_ptr<StatusRepo> m_repo;
     CheckInController *m_controller;
-    GuestFormState m_state;
-    QPointer<GuestDetailsForm> m_form;
     // What the phone field last reported; the dialling code is "+1" until its first report.
     QString m_dialCode = QStringLiteral("+1");
     QString m_isoCode;

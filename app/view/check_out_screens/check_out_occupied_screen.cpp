@@ -2,25 +2,19 @@
 
 #include "controllers/check_controllers/edit_check_out_controller.h"
 #include "controllers/connectivity_controller.h"
-#include "logger.h"
-#include "platform/pickers.h"
-#include "utils/picked_date.h"
 #include "repositories/status_methods_repo.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
-#include "runtime/timer_service.h"
-#include "view/check_in_screens/mandatory_list.h"
-#include "view/navigation/navigator.h"
+#include "utils/picked_date.h"
 #include "widgets/phone_numbers.h"
 
 CheckOutOccupiedScreen::CheckOutOccupiedScreen(QWidget *parent)
-    : Screen(parent), m_repo(std::make_shared<StatusRepo>()), m_controller(findController<EditCheckOutController>())
+    : GuestFormScreen(parent), m_repo(std::make_shared<StatusRepo>()), m_controller(findController<EditCheckOutController>())
 {
     setObjectName(QStringLiteral("checkOutOccupiedScreen"));
-    m_state.timeOfDay = TimerService::instance().now().time();
     // A newly loaded stay fills the fields and the form shows it.
     connect(m_controller, &ObservableController::updated, this, [this] {
-        if (m_setUp)
+        if (buildCount() > 0)
             rebuild();
     });
 }
@@ -37,41 +31,24 @@ PhoneNumberValue CheckOutOccupiedScreen::initialPhone(const QString &countryCode
 
 void CheckOutOccupiedScreen::setUp()
 {
-    m_setUp = true;
-    m_roomNumber = arguments().value(QStringLiteral("roomNumber")).toString();
     const GuestInfoModel &guest = m_controller->guest();
     m_state.phone = initialPhone(guest.countryCode, guest.phoneNumber);
-    spawn(_loadSelectedFields());
 }
 
-void CheckOutOccupiedScreen::build(QVBoxLayout *layout)
+GuestFormFields CheckOutOccupiedScreen::boundFields() const
 {
-    if (!m_setUp)
-        setUp();
-    m_state.offline = !findController<ConnectivityController>()->isOnline.value();
     EditCheckOutController *c = m_controller;
-    GuestFormFields fields{&c->firstNameController,    &c->lastNameController,    &c->emailController,
-                           &c->checkInDateController,  &c->checkOutDateController, &c->checkInTimeController,
-                           &c->checkOutTimeController, &c->numberOfGuestsController};
-    GuestFormOptions options;
+    return {&c->firstNameController,   &c->lastNameController,     &c->emailController,
+            &c->checkInDateController, &c->checkOutDateController, &c->checkInTimeController,
+            &c->checkOutTimeController, &c->numberOfGuestsController};
+}
+
+void CheckOutOccupiedScreen::addOptions(GuestFormOptions &options)
+{
+    // The banner shows the flag as it is when the form is built.
+    m_state.offline = !findController<ConnectivityController>()->isOnline.value();
     options.onCheckInDateTap = [this] { spawn(selectCheckInDate()); };
     options.onCheckOutDateTap = [this] { spawn(selectCheckOutDate()); };
-    options.onSave = [this] { spawn(save()); };
-    options.onCancel = [this] { cancel(); };
-    m_form = new GuestDetailsForm(fields, std::move(options), &m_state);
-    layout->addWidget(m_form);
-}
-
-QCoro::Task<> CheckOutOccupiedScreen::_loadSelectedFields()
-{
-    QPointer<CheckOutOccupiedScreen> self(this);
-    const QStringList list = co_await loadMandatoryList();
-    if (!self)
-        co_return;
-    m_state.mandatory = list;
-    rebuild();
-    Logger::info(QStringLiteral("Mandatory fields: ") + list.join(QStringLiteral(", ")));
-    Q_EMIT mandatoryListLoaded(list);
 }
 
 QCoro::Task<> CheckOutOccupiedScreen::selectCheckInDate()
@@ -84,23 +61,9 @@ QCoro::Task<> CheckOutOccupiedScreen::selectCheckInDate()
 QCoro::Task<> CheckOutOccupiedScreen::selectCheckOutDate()
 {
     QPointer<CheckOutOccupiedScreen> self(this);
-    EditCheckOutController *controller = m_controller;
-    const QDate today = TimerService::instance().now().date();
-    const std::optional<QDate> picked = co_await Pickers::datePicker()->pickDate(this, today, today, QDate(2101, 1, 1));
-    const QDateTime outcome = PickedDate::outcome(picked);
-    controller->selectedCheckOutDate =
-        outcome == controller->selectedCheckOutDate.value() ? PickedDate::nothingPicked() : outcome;
-    if (PickedDate::isNothingPicked(controller->selectedCheckOutDate.value()))
-        co_return;
-    PickedDate::fill(controller->checkOutDateController, controller->selectedCheckOutDate.value());
-    if (self)
+    const bool filled = co_await pickCheckOutDate(&m_controller->selectedCheckOutDate, &m_controller->checkOutDateController);
+    if (filled && self)
         self->rebuild();
-}
-
-void CheckOutOccupiedScreen::close()
-{
-    if (Navigator *nav = navigator())
-        nav->maybePop();
 }
 
 void CheckOutOccupiedScreen::cancel()
@@ -111,18 +74,19 @@ void CheckOutOccupiedScreen::cancel()
 
 QCoro::Task<> CheckOutOccupiedScreen::save()
 {
-    if (!m_form || !m_form->validate())
+    if (!form() || !form()->validate())
         co_return;
     QPointer<CheckOutOccupiedScreen> self(this);
     EditCheckOutController *c = m_controller;
+    const std::shared_ptr<StatusRepo> repo = m_repo;
     const PhoneNumberValue phone = m_state.phone;
     QString dialDigits = PhoneNumbers::dialCodeFor(phone.isoCode);
     dialDigits.remove(QLatin1Char('+'));
-    co_await m_repo->updateGuestData(m_roomNumber, c->firstNameController.text() + QLatin1Char(' ') + c->lastNameController.text(),
-                                     c->emailController.text(), phone.number, phone.isoCode, dialDigits,
-                                     c->checkInDateController.text(), c->checkOutDateController.text(),
-                                     c->checkInTimeController.text(), c->checkOutTimeController.text(),
-                                     c->numberOfGuestsController.text());
+    co_await repo->updateGuestData(roomNumber(), c->firstNameController.text() + QLatin1Char(' ') + c->lastNameController.text(),
+                                   c->emailController.text(), phone.number, phone.isoCode, dialDigits,
+                                   c->checkInDateController.text(), c->checkOutDateController.text(),
+                                   c->checkInTimeController.text(), c->checkOutTimeController.text(),
+                                   c->numberOfGuestsController.text());
     c->clear();
     if (self)
         self->close();

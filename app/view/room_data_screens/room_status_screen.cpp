@@ -176,18 +176,17 @@ QCoro::Task<bool> RoomStatusScreen::showDeleteConfirmationDialog()
 
 QCoro::Task<> RoomStatusScreen::deleteRoom(int row)
 {
-    if (row < 0 || row >= m_source->rowCount())
-        co_return;
-    const QString room = m_source->rowAt(row).roomNumber;
-    QPointer<RoomStatusScreen> self(this);
-    const bool yes = co_await showDeleteConfirmationDialog();
-    if (yes && self)
-        co_await self->removeRoom(room, false);
+    return askAndRemove(row, false);
 }
 
 // A long press asks the same question as the delete icon: one stray press must not remove a
 // room with its guest.
 QCoro::Task<> RoomStatusScreen::longPressRoom(int row)
+{
+    return askAndRemove(row, true);
+}
+
+QCoro::Task<> RoomStatusScreen::askAndRemove(int row, bool leaveAtOnce)
 {
     if (row < 0 || row >= m_source->rowCount())
         co_return;
@@ -195,7 +194,7 @@ QCoro::Task<> RoomStatusScreen::longPressRoom(int row)
     QPointer<RoomStatusScreen> self(this);
     const bool yes = co_await showDeleteConfirmationDialog();
     if (yes && self)
-        co_await self->removeRoom(room, true);
+        co_await self->removeRoom(room, leaveAtOnce);
 }
 
 QCoro::Task<> RoomStatusScreen::removeRoom(const QString &roomNumber, bool leaveAtOnce)

@@ -47,6 +47,7 @@ protected:
 private:
     void showRooms();
     void updateDownloadSpinner();
+    QCoro::Task<> askAndRemove(int row, bool leaveAtOnce);
     QCoro::Task<> removeRoom(const QString &roomNumber, bool leaveAtOnce);
 
     StatusController *m_status;

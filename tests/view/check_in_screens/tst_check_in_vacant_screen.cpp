@@ -162,6 +162,32 @@ private Q_SLOTS:
         QCOMPARE(findController<CheckInController>()->firstNameController.text(), QString("Anna"));
     }
 
+    // Offline: the banner shows, the stay waits locally for the next push and the two records
+    // wait in the outgoing table for the next link.
+    void offlineCheckInWaitsForThePushAndTheLink()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom(QStringLiteral("104"));
+        desk.setMandatory({QStringLiteral("First Name")});
+        desk.connectivity()->isOnline = false;
+        CheckInVacantScreen *screen = openCheckIn(desk, desk.openStatusScreen(), QStringLiteral("104"));
+        QVERIFY(screen);
+        QVERIFY(screen->form()->showsBanner());
+        typeInto(screen->form()->field(Field::FirstName), QStringLiteral("Nora"));
+        QTest::mouseClick(screen->form()->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(desk.topRoute(), QString("/status_screen"), 10000);
+
+        QCOMPARE(desk.localRoom("104")->guestName, QString("Nora "));
+        QCOMPARE(desk.localRoom("104")->sync, std::optional<qint64>(0));
+        QCOMPARE(desk.localGuests().value(0).sync, std::optional<qint64>(0));
+        QCOMPARE(desk.cloudRoom("104")->fields.value("guestName").toString(), QString("vacant"));
+        QCOMPARE(desk.cloudStays("104").size(), 0);
+        QStringList waiting;
+        for (const MessagesQueuedModel &record : runTask(DatabaseHelper().getUnsyncMsgs()))
+            waiting << record.message;
+        QCOMPARE(waiting, QStringList({QStringLiteral("CHK0   104"), QStringLiteral("NAM1 ") + nameField("Nora ", "104")}));
+    }
+
     void onlyStoredMandatoryFieldsCarryTheMark()
     {
         FrontDeskFixture desk;
