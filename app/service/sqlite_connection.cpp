@@ -61,11 +61,16 @@ QString SqliteRow::textAt(int column) const
     if (size == 0)
         return QString::fromUtf8(bytes, 0); // allocates nothing
     RecentTexts &recent = m_recent[std::size_t(column)];
+    if (recent.missesInARow >= RecentTexts::missesBeforeGivingUp)
+        return QString::fromUtf8(bytes, qsizetype(size));
     for (int i = 0; i < recent.used; ++i) {
         const std::string &seen = recent.utf8[i];
-        if (seen.size() == size && std::memcmp(seen.data(), bytes, size) == 0)
+        if (seen.size() == size && std::memcmp(seen.data(), bytes, size) == 0) {
+            recent.missesInARow = 0;
             return recent.text[i];
+        }
     }
+    ++recent.missesInARow;
     const int slot = recent.next;
     recent.next = (slot + 1) % RecentTexts::size;
     recent.used = std::max(recent.used, slot + 1);

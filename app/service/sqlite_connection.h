@@ -44,13 +44,16 @@ public:
     qsizetype expectedRows() const { return m_expectedRows; }
 
 private:
-    // The last few distinct texts seen in one column.
+    // The last few distinct texts seen in one column. A column whose texts keep differing (an
+    // id) stops looking: comparing would only add to the decoding.
     struct RecentTexts {
         static constexpr int size = 4;
+        static constexpr int missesBeforeGivingUp = 8;
         std::string utf8[size];
         QString text[size];
         int used = 0;
         int next = 0;
+        int missesInARow = 0;
     };
     int indexOf(const QString &key) const;
     QString textAt(int column) const;
