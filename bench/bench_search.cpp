@@ -12,6 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace {
 const QString server = QStringLiteral("10.0.0.5");
 
@@ -86,17 +90,24 @@ static void BM_SuggestionsPerKeystroke(benchmark::State &state)
 }
 BENCHMARK(BM_SuggestionsPerKeystroke)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
+// Types the whole name once per iteration; the counter is the median over single keystrokes.
 static void BM_TypingANameMedianKeystroke(benchmark::State &state)
 {
     fixture();
     SearchByDataController controller;
-    int next = 0;
+    std::vector<double> keystrokeMs;
     for (auto _ : state) {
-        drive(controller.fetchSuggestions(keystrokes.at(next)));
-        next = (next + 1) % keystrokes.size();
+        for (const QString &text : keystrokes) {
+            const auto start = std::chrono::steady_clock::now();
+            drive(controller.fetchSuggestions(text));
+            keystrokeMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
     }
+    const auto middle = keystrokeMs.begin() + qsizetype(keystrokeMs.size() / 2);
+    std::nth_element(keystrokeMs.begin(), middle, keystrokeMs.end());
+    state.counters["median_keystroke_ms"] = *middle;
 }
-BENCHMARK(BM_TypingANameMedianKeystroke)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypingANameMedianKeystroke)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 static void BM_Search(benchmark::State &state)
 {

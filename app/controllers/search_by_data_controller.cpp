@@ -48,13 +48,14 @@ QList<SuggestionItem> SearchByDataController::toSuggestions(const GuestSearch::Q
         return {SuggestionItem{QStringLiteral("vacant"), QStringLiteral("vacant")}};
     }
     QList<SuggestionItem> items;
+    items.reserve(texts.size());
     QSet<QString> seen;
     seen.reserve(texts.size());
     for (const QString &text : texts) {
-        if (seen.contains(text))
-            continue;
-        seen.insert(text);
-        items.append({text, text});
+        const qsizetype before = seen.size();
+        seen.insert(text); // one look-up: a repeat leaves the size as it was
+        if (seen.size() != before)
+            items.append({text, text});
     }
     return items;
 }
