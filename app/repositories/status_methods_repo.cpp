@@ -140,14 +140,12 @@ QCoro::Task<bool> StatusRepo::addGuestWrite(bool online, GuestInfoModel given, R
             room.ipAddress = ipAddress;
             room.sync = stay.sync;
             if (!online) {
-                co_await dbHelper.insertGuest(stay);
-                co_await dbHelper.updateRoom(room);
+                co_await dbHelper.updateRoomWithGuest(room, stay);
                 stored = true;
                 co_await reloadRoomList();
                 continue;
             }
-            co_await dbHelper.updateRoom(room);
-            co_await dbHelper.insertGuest(stay);
+            co_await dbHelper.updateRoomWithGuest(room, stay);
             stored = true;
             QString cloudError;
             try {
@@ -337,8 +335,7 @@ QCoro::Task<bool> StatusRepo::checkOutWrite(bool online, QString roomNumber)
         room.guestName = kVacant;
         room.ipAddress = ipAddress;
         room.sync = 1;
-        co_await dbHelper.updateRoom(room);
-        co_await dbHelper.deleteGuest(roomId);
+        co_await dbHelper.updateRoomAndDeleteGuest(room, roomId);
         co_await reloadRoomList();
 
         QString cloudError;
@@ -360,7 +357,9 @@ QCoro::Task<bool> StatusRepo::checkOutWrite(bool online, QString roomNumber)
                 ended->isActive = 0;
             }
             co_await markUnsynced(room, ended);
-            throw AppError(cloudError);
+            // The check-out is stored and waits for the next push, as a check-in does: the caller
+            // must still tell the call server, or the desk and the call server disagree.
+            reportUncaught(std::make_exception_ptr(AppError(cloudError)));
         }
         co_return true;
     } catch (...) {
@@ -378,14 +377,13 @@ QCoro::Task<bool> StatusRepo::checkOutLocally(QString roomNumber)
             continue;
         stay.isActive = 0;
         stay.sync = 0;
-        co_await dbHelper.updateGuest(stay);
         RoomModel room;
         room.id = stay.id;
         room.roomNumber = roomNumber;
         room.guestName = kVacant;
         room.ipAddress = stay.ipAddress;
         room.sync = 0;
-        co_await dbHelper.updateRoom(room);
+        co_await dbHelper.updateRoomWithGuest(room, stay);
         stored = true;
         co_await reloadRoomList();
     }

@@ -192,6 +192,22 @@ QCoro::Task<> DatabaseHelper::deleteGuest(QString id)
                                [id](SqliteConnection &db) { db.remove(kGuests, QStringLiteral("id = ?"), {id}); });
 }
 
+QCoro::Task<> DatabaseHelper::updateRoomWithGuest(RoomModel room, GuestInfoModel guest)
+{
+    return inTransaction<void>(QStringLiteral("updateRoomWithGuest"), [room, guest](SqliteConnection &db) {
+        db.update(kRooms, room.toJson(), RoomModel::keys(), QStringLiteral("id = ?"), {room.id}, Conflict::Replace);
+        db.insert(kGuests, guest.toJson(), GuestInfoModel::keys(), Conflict::Replace);
+    });
+}
+
+QCoro::Task<> DatabaseHelper::updateRoomAndDeleteGuest(RoomModel room, QString guestId)
+{
+    return inTransaction<void>(QStringLiteral("updateRoomAndDeleteGuest"), [room, guestId](SqliteConnection &db) {
+        db.update(kRooms, room.toJson(), RoomModel::keys(), QStringLiteral("id = ?"), {room.id}, Conflict::Replace);
+        db.remove(kGuests, QStringLiteral("id = ?"), {guestId});
+    });
+}
+
 QCoro::Task<> DatabaseHelper::deleteGuestByRoomNumber(QString roomNumber, QString ipAddress)
 {
     return inTransaction<void>(QStringLiteral("deleteGuestByRoomNumber"), [roomNumber, ipAddress](SqliteConnection &db) {

@@ -112,6 +112,27 @@ private Q_SLOTS:
         QVERIFY(runTask(DatabaseHelper().getGuests(A)).isEmpty());
     }
 
+    // The stay cannot be written: the room must stay vacant, and the caller hears "not stored".
+    void checkInWhoseStayIsRefusedLeavesTheRoomVacant_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("online") << true;
+        QTest::newRow("offline") << false;
+    }
+    void checkInWhoseStayIsRefusedLeavesTheRoomVacant()
+    {
+        QFETCH(bool, online);
+        seedRoom(room("R1", "101"), true);
+        f->setOnline(online);
+        runTask(DatabaseHelper().rawQuery(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON guestData BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")));
+        StatusRepo repo;
+        QVERIFY(!runTask(checkIn(repo, "101")));
+        QCOMPARE(localRoom("R1").guestName, room("R1", "101").guestName);
+        QVERIFY(!localStay("R1"));
+        QCOMPARE(runTask(f->cloud->getDocument("rooms/R1"))->fields.value("guestName").toString(), room("R1", "101").guestName);
+    }
+
     void checkInOfflineLeavesBothRowsWaiting()
     {
         seedRoom(room("R1", "101"), true);
@@ -278,7 +299,8 @@ private Q_SLOTS:
         QString uncaught;
         setLastResortHandler([&](std::exception_ptr e) { uncaught = errorText(e); });
         f->cloud->failWritesTo = QStringLiteral("rooms/R1");
-        QVERIFY(!runTask(repo.removeGuestNameCheckOut("101", nullptr)));
+        // Stored locally and marked for the push: reported as stored, so the caller tells the call server.
+        QVERIFY(runTask(repo.removeGuestNameCheckOut("101", nullptr)));
         setLastResortHandler({});
         QVERIFY(uncaught.contains("write refused"));
         QCOMPARE(localRoom("R1").sync, std::optional<qint64>(0));

@@ -220,6 +220,41 @@ private Q_SLOTS:
         QCOMPARE(f->log->texts(LogLevel::Error).size(), 1);
     }
 
+    // A check-in or check-out whose stay write fails must leave the room as it was.
+    void roomAndStayChangeTogetherOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<bool>("checkIn");
+        QTest::newRow("check-in, stay refused") << "BEFORE INSERT ON guestData" << true;
+        QTest::newRow("check-out, stay removal refused") << "BEFORE DELETE ON guestData" << false;
+    }
+    void roomAndStayChangeTogetherOrNotAtAll()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(bool, checkIn);
+        RoomModel before = room("a", "101", "h");
+        before.guestName = checkIn ? QStringLiteral("vacant") : QStringLiteral("Ann Lee");
+        runTask(f->db.insertRoom(before));
+        if (!checkIn)
+            runTask(f->db.insertGuest(guest("a", "Ann Lee", "101", "h")));
+        runTask(f->db.rawQuery(QString("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(trigger)));
+
+        RoomModel after = before;
+        after.guestName = checkIn ? QStringLiteral("Ann Lee") : QStringLiteral("vacant");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, checkIn ? runTask(f->db.updateRoomWithGuest(after, guest("a", "Ann Lee", "101", "h")))
+                                                        : runTask(f->db.updateRoomAndDeleteGuest(after, "a")));
+        QCOMPARE(runTask(f->db.getRooms("h")).value(0).guestName, before.guestName);
+        QCOMPARE(runTask(f->db.getGuests("h")).size(), checkIn ? 0 : 1);
+
+        runTask(f->db.rawQuery("DROP TRIGGER refuse"));
+        if (checkIn)
+            runTask(f->db.updateRoomWithGuest(after, guest("a", "Ann Lee", "101", "h")));
+        else
+            runTask(f->db.updateRoomAndDeleteGuest(after, "a"));
+        QCOMPARE(runTask(f->db.getRooms("h")).value(0).guestName, after.guestName);
+        QCOMPARE(runTask(f->db.getGuests("h")).size(), checkIn ? 1 : 0);
+    }
+
     void rowOfTheWrongKindFailsTheRead()
     {
         runTask(f->db.database());
