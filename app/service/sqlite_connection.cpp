@@ -87,36 +87,33 @@ std::optional<QVariant> SqliteRow::field(const QString &key) const
     return value(index);
 }
 
-MapFields::FieldSource::Found SqliteRow::text(const QString &key, QString &out) const
+MapFields::FieldSource::Found SqliteRow::find(const QString &key, int wantedType, int &index) const
 {
-    const int index = indexOf(key);
+    index = indexOf(key);
     if (index < 0)
         return Found::Missing;
-    switch (sqlite3_column_type(m_stmt, index)) {
-    case SQLITE_NULL:
+    const int type = sqlite3_column_type(m_stmt, index);
+    if (type == SQLITE_NULL)
         return Found::Null;
-    case SQLITE_TEXT:
+    return type == wantedType ? Found::Value : Found::Other;
+}
+
+MapFields::FieldSource::Found SqliteRow::text(const QString &key, QString &out) const
+{
+    int index;
+    const Found found = find(key, SQLITE_TEXT, index);
+    if (found == Found::Value)
         out = textAt(index);
-        return Found::Value;
-    default:
-        return Found::Other;
-    }
+    return found;
 }
 
 MapFields::FieldSource::Found SqliteRow::integer(const QString &key, qint64 &out) const
 {
-    const int index = indexOf(key);
-    if (index < 0)
-        return Found::Missing;
-    switch (sqlite3_column_type(m_stmt, index)) {
-    case SQLITE_NULL:
-        return Found::Null;
-    case SQLITE_INTEGER:
+    int index;
+    const Found found = find(key, SQLITE_INTEGER, index);
+    if (found == Found::Value)
         out = sqlite3_column_int64(m_stmt, index);
-        return Found::Value;
-    default:
-        return Found::Other;
-    }
+    return found;
 }
 
 QVariant SqliteRow::value(int column) const

@@ -56,6 +56,8 @@ private:
         int missesInARow = 0;
     };
     int indexOf(const QString &key) const;
+    // Where `key` is and whether its value has the SQLite type wanted.
+    Found find(const QString &key, int wantedType, int &index) const;
     QString textAt(int column) const;
 
     sqlite3_stmt *m_stmt;
