@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "cloud/cloud_store.h"
+#include "designsystem/app_theme.h"
 #include "controllers/language_controller.h"
 #include "initialization_helper.h"
 #include "service/database_helper.h"
@@ -25,6 +26,7 @@
 #include "widgets/widget_loading_overlay_presenter.h"
 #include "widgets/widget_snack_bar_presenter.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -86,6 +88,11 @@ QCoro::Task<> body(QPointer<QWidget> view)
 
     if (!view)
         throw AppError(QStringLiteral("The engine's view is gone"));
+    // The desk's own look (style, palette, font) rather than the desktop's, before the first widget.
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        applyAppTheme(*application);
+        view->setFont(QApplication::font());
+    }
     if (!view->layout()) {
         auto *layout = new QVBoxLayout(view);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -21,6 +21,7 @@
 #include "view/splash/splash_screen.h"
 #include "widgets/widget_loading_overlay_presenter.h"
 
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -101,6 +102,14 @@ private Q_SLOTS:
         QVERIFY(nav);
         QCOMPARE(nav->depth(), 1);
         QVERIFY(qobject_cast<SplashScreen *>(nav->top()));
+    }
+
+    void theDesksOwnLookIsApplied()
+    {
+        QVERIFY(AppMain::root());
+        QCOMPARE(QApplication::palette().color(QPalette::Highlight), QColor(0x21, 0x96, 0xF3));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(m_view.font().family(), QStringLiteral("Roboto"));
     }
 };
 
