@@ -34,5 +34,6 @@ void LogSink::write(LogLevel level, const QString &text)
 
 void LogSink::uncaught(const QString &error, const QString &stackTrace)
 {
-    write(LogLevel::Fatal, stackTrace.isEmpty() ? error : error + QLatin1Char('\n') + stackTrace);
+    // An uncaught error is an error entry like any other, only with its trace.
+    write(LogLevel::Error, stackTrace.isEmpty() ? error : error + QLatin1Char('\n') + stackTrace);
 }

@@ -27,7 +27,7 @@ private Q_SLOTS:
         zoneErrorHandler(std::make_exception_ptr(AppError(QStringLiteral("late failure"))));
         const auto &history = log.sink().history();
         QCOMPARE(history.size(), 2);
-        QCOMPARE(history.at(0).level, LogLevel::Fatal);
+        QCOMPARE(history.at(0).level, LogLevel::Error);
         QVERIFY(history.at(0).text.startsWith(QStringLiteral("late failure\n")));
         QCOMPARE(history.at(1).level, LogLevel::Error);
         QCOMPARE(history.at(1).text, QStringLiteral("late failure"));
