@@ -5,6 +5,9 @@
 // the embedded cloud store, the start-up controllers with the watcher, the record sender and the
 // room list, a quiet log sink, and the program's snack bars (remembered) and loading overlay.
 
+#include <QPointer>
+#include <QWidget>
+
 #include "cloud/cloud_store.h"
 #include "cloud/embedded_cloud_store.h"
 #include "controllers/connectivity_controller.h"
@@ -34,9 +37,13 @@
 class RecordingWidgetSnackBars : public WidgetSnackBarPresenter {
 public:
     QStringList shown;
+    // The window each message was shown in.
+    QList<QPointer<QWidget>> windows;
     void showSnackBar(QObject *context, const QString &message) override
     {
         shown << message;
+        auto *widget = qobject_cast<QWidget *>(context);
+        windows << QPointer<QWidget>(widget ? widget->window() : nullptr);
         WidgetSnackBarPresenter::showSnackBar(context, message);
     }
 };
@@ -86,6 +93,7 @@ public:
     QString dataPath() const { return m_data.path(); }
     // The messages of the snack bars shown so far (they may be gone already).
     QStringList snackBars() const { return m_snackBars->shown; }
+    QList<QPointer<QWidget>> snackBarWindows() const { return m_snackBars->windows; }
 
     std::shared_ptr<EmbeddedCloudStore> cloud;
     LogCapture log;

@@ -47,9 +47,11 @@ QCoro::Task<bool> GuestFormScreen::pickCheckOutDate(Observable<QDateTime> *selec
     const std::optional<QDate> picked = co_await Pickers::datePicker()->pickDate(this, today, today, QDate(2101, 1, 1));
     const QDateTime outcome = PickedDate::outcome(picked);
     *selected = outcome == selected->value() ? PickedDate::nothingPicked() : outcome;
-    if (PickedDate::isNothingPicked(selected->value()))
+    // The field shows every picked day, also the one `selected` held from the last pick (of this
+    // or an earlier stay): otherwise the clerk's choice would not show, or an old date be saved.
+    if (PickedDate::isNothingPicked(outcome))
         co_return false;
-    PickedDate::fill(*field, selected->value());
+    PickedDate::fill(*field, outcome);
     co_return true;
 }
 

@@ -38,7 +38,7 @@ protected:
 
     // The check-out date picker (today up to 1 January 2101): `selected` becomes the picked
     // day, or the "nothing picked" marker when the clerk cancels or picks the day it holds;
-    // a picked day fills `field`. True when the field was filled.
+    // every picked day fills `field`, a cancelled picker leaves it. True when the field was filled.
     QCoro::Task<bool> pickCheckOutDate(Observable<QDateTime> *selected, TextFieldModel *field);
     void close();
 

@@ -70,15 +70,17 @@ QCoro::Task<> CheckOutVacantdScreen::checkOut()
 QCoro::Task<> CheckOutVacantdScreen::checkOutConfirmed(ConfirmDialog *dialog)
 {
     QPointer<ConfirmDialog> alive(dialog);
+    QPointer<CheckOutVacantdScreen> self(this);
     dialog->yesButton()->setEnabled(false);
     const QString room = m_roomNumber;
     const bool stored = co_await m_repo->removeGuestNameCheckOut(room, dialog);
     // The call server hears of the check-out only once the room is stored as free; otherwise
-    // the clerk learns that the guest is still checked in.
+    // the clerk learns that the guest is still checked in. The message goes to the page's window:
+    // the question closes at once and would take it along.
     if (stored)
         co_await findController<SocketController>()->sendMessage(QStringLiteral("CHK1 ") + room);
     else
-        AppUtils::showSnackBar(alive.data(), checkOutNotStored);
+        AppUtils::showSnackBar(self.data(), checkOutNotStored);
     if (alive)
         alive->accept();
 }

@@ -213,6 +213,42 @@ private Q_SLOTS:
         QCOMPARE(desk.localRoom("8")->guestName, QString("vacant"));
     }
 
+    // A picked day always shows, also the day picked at the previous check-in; a cancelled picker
+    // leaves the field.
+    void pickedCheckOutDateShows()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom(QStringLiteral("12"));
+        RoomStatusScreen *grid = desk.openStatusScreen();
+        const QDate day = QDate::currentDate().addDays(1);
+        const QString dayText = day.toString(QStringLiteral("yyyy-MM-dd"));
+        const auto tap = [&](CustomTextFormField *field, std::optional<QDate> answer) {
+            const qsizetype asked = desk.pickers.date->asked.size();
+            desk.pickers.date->answers = {answer};
+            QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return desk.pickers.date->asked.size() == asked + 1; }, 2000));
+            desk.settle(50);
+        };
+
+        CheckInVacantScreen *screen = openCheckIn(desk, grid, QStringLiteral("12"));
+        QVERIFY(screen);
+        tap(screen->form()->field(Field::CheckOutDate), day);
+        QCOMPARE(screen->form()->field(Field::CheckOutDate)->text(), dayText);
+        QTest::mouseClick(screen->form()->cancelButton(), Qt::LeftButton);
+        QTRY_COMPARE(desk.topRoute(), QString("/status_screen"));
+
+        screen = openCheckIn(desk, grid, QStringLiteral("12"));
+        QVERIFY(screen);
+        CustomTextFormField *field = screen->form()->field(Field::CheckOutDate);
+        QCOMPARE(field->text(), QString());
+        tap(field, day);
+        QCOMPARE(field->text(), dayText);
+        tap(field, day);
+        QCOMPARE(field->text(), dayText);
+        tap(field, std::nullopt);
+        QCOMPARE(field->text(), dayText);
+    }
+
     void checkoutTabCannotBeReached()
     {
         FrontDeskFixture desk;

@@ -128,6 +128,8 @@ private Q_SLOTS:
         QTest::mouseClick(dialog->yesButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(desk.snackBars(), QStringList({CheckOutVacantdScreen::checkOutNotStored}), 10000);
         QTRY_COMPARE(desk.topRoute(), QString("/status_screen"));
+        // The message goes to the desk's window: the question closes at once and would take it along.
+        QCOMPARE(desk.snackBarWindows().value(0).data(), static_cast<QWidget *>(desk.navigator.get()));
         desk.settle(300);
         QCOMPARE(desk.sim.records(), QStringList());
         QCOMPARE(desk.localRoom("203")->guestName, QString("Cleo Park"));
