@@ -39,7 +39,10 @@ ProfileDetailCell *AddProfileScreen::cell(int index) const
 
 void AddProfileScreen::build(QVBoxLayout *layout)
 {
-    if (!m_textsLoaded) {
+    // Defaults fill empty fields once, when the screen opens; a rebuild (a language change)
+    // keeps what the clerk has typed or emptied since.
+    const bool opening = !m_textsLoaded;
+    if (opening) {
         m_texts = m_profiles->profile.value();
         m_textsLoaded = true;
     }
@@ -79,8 +82,10 @@ void AddProfileScreen::build(QVBoxLayout *layout)
         auto *cell = new ProfileDetailCell(key, label);
         QString *text = key == ProfileKey::profileName ? &m_texts.pName : key == ProfileKey::ipDomain ? &m_texts.s1Ip : &m_texts.s1Port;
         cell->field()->setText(*text);
-        cell->_setDefaultValues();
-        *text = cell->text();
+        if (opening) {
+            cell->_setDefaultValues();
+            *text = cell->text();
+        }
         connect(cell->field(), &CustomTextFormField::textEdited, this, [text](const QString &t) { *text = t; });
         m_form.add(cell->field());
         m_cells << cell;

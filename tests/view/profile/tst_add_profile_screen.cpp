@@ -108,6 +108,17 @@ private Q_SLOTS:
         QCOMPARE(screen->cell(2)->text(), QStringLiteral("5010"));
     }
 
+    void aLanguageChangeKeepsWhatTheClerkEmptied()
+    {
+        AddProfileScreen *screen = open();
+        fill(screen, QString(), QStringLiteral("127.0.0.1"), QString());
+        Translations::instance().setLocale(UiLocale::fromCode(QStringLiteral("de_DE")));
+        QCOMPARE(screen->cell(0)->text(), QString());
+        QCOMPARE(screen->cell(1)->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(screen->cell(2)->text(), QString());
+        Translations::instance().setLocale(UiLocale::fromCode(QStringLiteral("en_US")));
+    }
+
     void refusedFieldsStoreNothingAndKeepTheScreen_data()
     {
         QTest::addColumn<QString>("address");
