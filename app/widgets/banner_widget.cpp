@@ -17,8 +17,8 @@ void BannerWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_color);
-    // The divider under the text.
-    p.fillRect(QRect(0, height() - 1, width(), 1), m_color.darker(110));
+    // The divider under the text, in the banner's own red.
+    p.fillRect(QRect(0, height() - 1, width(), 1), m_color);
     QFont f = font();
     f.setPixelSize(15);
     p.setFont(f);

@@ -37,6 +37,8 @@ private Q_SLOTS:
         QCOMPARE(banner.message(), QStringLiteral("Internet disconnected"));
         const QImage image = banner.grab().toImage();
         QCOMPARE(QColor(image.pixel(2, 2)), QColor(Qt::red));
+        // The divider under the text is red as well.
+        QCOMPARE(QColor(image.pixel(2, image.height() - 1)), QColor(Qt::red));
     }
 };
 
