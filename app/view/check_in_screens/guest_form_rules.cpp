@@ -35,9 +35,10 @@ std::optional<QString> check(Field field, const QString &text, bool mandatory, b
 {
     switch (field) {
     case Field::Phone:
-        if (mandatory && text.trimmed().isEmpty())
-            return QStringLiteral("Phone Number can not be empty");
-        if (!text.isEmpty() && !phoneValid)
+        // A national number of blanks only counts as none.
+        if (text.trimmed().isEmpty())
+            return mandatory ? std::optional<QString>(QStringLiteral("Phone Number can not be empty")) : std::nullopt;
+        if (!phoneValid)
             return QStringLiteral("Invalid Phone Number");
         return std::nullopt;
     case Field::Email:

@@ -71,9 +71,10 @@ QCoro::Task<> CheckOutVacantdScreen::checkOutConfirmed(ConfirmDialog *dialog)
 {
     QPointer<ConfirmDialog> alive(dialog);
     QPointer<CheckOutVacantdScreen> self(this);
-    dialog->yesButton()->setEnabled(false);
+    dialog->setBusy(true);
     const QString room = m_roomNumber;
-    const bool stored = co_await m_repo->removeGuestNameCheckOut(room, dialog);
+    const std::shared_ptr<StatusRepo> repo = m_repo;
+    const bool stored = co_await repo->removeGuestNameCheckOut(room, dialog);
     // The call server hears of the check-out only once the room is stored as free; otherwise
     // the clerk learns that the guest is still checked in. The message goes to the page's window:
     // the question closes at once and would take it along.
@@ -81,6 +82,8 @@ QCoro::Task<> CheckOutVacantdScreen::checkOutConfirmed(ConfirmDialog *dialog)
         co_await findController<SocketController>()->sendMessage(QStringLiteral("CHK1 ") + room);
     else
         AppUtils::showSnackBar(self.data(), checkOutNotStored);
-    if (alive)
+    if (alive) {
+        alive->setBusy(false);
         alive->accept();
+    }
 }

@@ -55,6 +55,19 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, QWidget 
     });
 }
 
+void ConfirmDialog::setBusy(bool busy)
+{
+    m_busy = busy;
+    m_yes->setEnabled(!busy);
+    m_no->setEnabled(!busy);
+}
+
+void ConfirmDialog::reject()
+{
+    if (!m_busy)
+        QDialog::reject();
+}
+
 QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, const QString &title, const QString &text)
 {
     co_return co_await dialogOutcome(new ConfirmDialog(title, text, parent)) == QDialog::Accepted;

@@ -15,6 +15,9 @@ public:
     QPushButton *yesButton() const { return m_yes; }
     QPushButton *noButton() const { return m_no; }
     QString text() const { return m_text; }
+    // While busy, the work "Yes" started runs on: "No", Escape and closing the window do nothing.
+    void setBusy(bool busy);
+    void reject() override;
 
     // Shows the question and gives true for "Yes", false for "No" or a dismissal.
     static QCoro::Task<bool> ask(QWidget *parent, const QString &title, const QString &text);
@@ -24,6 +27,7 @@ Q_SIGNALS:
 
 private:
     QString m_text;
+    bool m_busy = false;
     QPushButton *m_yes;
     QPushButton *m_no;
 };

@@ -33,6 +33,7 @@ private Q_SLOTS:
         QTest::newRow("phone invalid") << Field::Phone << "12" << true << false << "Invalid Phone Number";
         QTest::newRow("phone valid") << Field::Phone << "2015550123" << true << true << "";
         QTest::newRow("phone optional empty") << Field::Phone << "" << false << false << "";
+        QTest::newRow("phone optional blanks") << Field::Phone << "  " << false << false << "";
         QTest::newRow("phone optional invalid") << Field::Phone << "12" << false << false << "Invalid Phone Number";
 
         QTest::newRow("email optional empty") << Field::Email << "" << false << true << "";

@@ -113,6 +113,28 @@ private Q_SLOTS:
         QCOMPARE(desk.sim.records(), QStringList());
     }
 
+    // Once "Yes" is pressed the question stays until the record is queued: Escape or "No" then
+    // neither closes it nor leaves a stored check-out unsent.
+    void checkOutUnderWayCannotBeDismissed()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom("204", "Dora Kim", "2026-03-07", "2026-03-09");
+        desk.addGuest("204", "Dora Kim");
+        QVERIFY(desk.connectLink());
+        CheckOutScreen *page = openStay(desk, desk.openStatusScreen(), "204");
+        QVERIFY(page);
+        QPointer<ConfirmDialog> dialog = pressCheckOut(page);
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->yesButton(), Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
+        QVERIFY(dialog->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(desk.topRoute(), QString("/status_screen"), 10000);
+        QVERIFY(desk.waitForRecords(1));
+        QCOMPARE(desk.sim.records(), QStringList({QStringLiteral("CHK1 204")}));
+        QCOMPARE(desk.localRoom("204")->guestName, QString("vacant"));
+    }
+
     // The call server hears of a check-out only once it is stored.
     void checkOutThatIsNotStoredSendsNothing()
     {
