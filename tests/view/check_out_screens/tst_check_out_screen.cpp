@@ -46,6 +46,16 @@ ConfirmDialog *pressCheckOut(CheckOutScreen *page)
         return nullptr;
     return tab->dialog();
 }
+// A checked-in guest, the link up, and the guest's stay opened from the grid.
+CheckOutScreen *openCheckedInStay(FrontDeskFixture &desk, const QString &room, const QString &guest)
+{
+    desk.addRoom(room, guest, QStringLiteral("2026-03-07"), QStringLiteral("2026-03-09"));
+    desk.addGuest(room, guest);
+    if (!desk.connectLink())
+        return nullptr;
+    return openStay(desk, desk.openStatusScreen(), room);
+}
+
 } // namespace
 
 class TestCheckOutScreen : public QObject {
@@ -99,10 +109,7 @@ private Q_SLOTS:
     void noKeepsTheGuestAndClosesThePage()
     {
         FrontDeskFixture desk;
-        desk.addRoom("202", "Bert Lee", "2026-03-07", "2026-03-09");
-        desk.addGuest("202", "Bert Lee");
-        QVERIFY(desk.connectLink());
-        CheckOutScreen *page = openStay(desk, desk.openStatusScreen(), "202");
+        CheckOutScreen *page = openCheckedInStay(desk, "202", "Bert Lee");
         QVERIFY(page);
         ConfirmDialog *dialog = pressCheckOut(page);
         QVERIFY(dialog);
@@ -118,10 +125,7 @@ private Q_SLOTS:
     void checkOutUnderWayCannotBeDismissed()
     {
         FrontDeskFixture desk;
-        desk.addRoom("204", "Dora Kim", "2026-03-07", "2026-03-09");
-        desk.addGuest("204", "Dora Kim");
-        QVERIFY(desk.connectLink());
-        CheckOutScreen *page = openStay(desk, desk.openStatusScreen(), "204");
+        CheckOutScreen *page = openCheckedInStay(desk, "204", "Dora Kim");
         QVERIFY(page);
         QPointer<ConfirmDialog> dialog = pressCheckOut(page);
         QVERIFY(dialog);
@@ -139,10 +143,7 @@ private Q_SLOTS:
     void checkOutThatIsNotStoredSendsNothing()
     {
         FrontDeskFixture desk;
-        desk.addRoom("203", "Cleo Park", "2026-03-07", "2026-03-09");
-        desk.addGuest("203", "Cleo Park");
-        QVERIFY(desk.connectLink());
-        CheckOutScreen *page = openStay(desk, desk.openStatusScreen(), "203");
+        CheckOutScreen *page = openCheckedInStay(desk, "203", "Cleo Park");
         QVERIFY(page);
         desk.refuseRoomWrites();
         ConfirmDialog *dialog = pressCheckOut(page);
