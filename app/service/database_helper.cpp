@@ -30,29 +30,33 @@ QCoro::Task<QList<QVariantMap>> DatabaseHelper::rawQuery(QString sql, QVariantLi
         QStringLiteral("query"), [sql, args](SqliteConnection &db) { return db.select(sql, args); });
 }
 
+namespace {
+// Runs `sql` on the worker and turns each row in place into one item, sized from the last run.
+template <typename List, typename Convert>
+QCoro::Task<List> collectRows(QString sql, QVariantList args, Convert convert)
+{
+    return DatabaseWorker::instance().run<List>(QStringLiteral("query"), [sql, args, convert](SqliteConnection &db) {
+        List items;
+        db.forEachRow(sql, args, [&items, &convert](const SqliteRow &row) {
+            if (items.isEmpty())
+                items.reserve(row.expectedRows());
+            items << convert(row);
+        });
+        return items;
+    });
+}
+} // namespace
+
 QCoro::Task<QStringList> DatabaseHelper::rawTexts(QString sql, QVariantList args)
 {
-    return DatabaseWorker::instance().run<QStringList>(QStringLiteral("query"), [sql, args](SqliteConnection &db) {
-        QStringList texts;
-        db.forEachRow(sql, args, [&texts](const SqliteRow &row) {
-            if (texts.isEmpty())
-                texts.reserve(row.expectedRows());
-            const QVariant value = row.value(0);
-            texts << (value.isNull() ? QStringLiteral("null") : value.toString());
-        });
-        return texts;
+    return collectRows<QStringList>(std::move(sql), std::move(args), [](const SqliteRow &row) {
+        const QVariant value = row.value(0);
+        return value.isNull() ? QStringLiteral("null") : value.toString();
     });
 }
 
 QCoro::Task<QList<RoomModel>> DatabaseHelper::rawRooms(QString sql, QVariantList args)
 {
-    return DatabaseWorker::instance().run<QList<RoomModel>>(QStringLiteral("query"), [sql, args](SqliteConnection &db) {
-        QList<RoomModel> rooms;
-        db.forEachRow(sql, args, [&rooms](const SqliteRow &row) {
-            if (rooms.isEmpty())
-                rooms.reserve(row.expectedRows());
-            rooms << RoomModel::fromFields(row);
-        });
-        return rooms;
-    });
+    return collectRows<QList<RoomModel>>(std::move(sql), std::move(args),
+                                         [](const SqliteRow &row) { return RoomModel::fromFields(row); });
 }
