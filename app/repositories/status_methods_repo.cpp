@@ -248,8 +248,7 @@ QCoro::Task<bool> StatusRepo::updateGuestWrite(bool online, QString roomId, QStr
         room.checkInDate = stay.checkInDate;
         room.checkOutDate = stay.checkOutDate;
         room.sync = 1;
-        co_await dbHelper.updateGuest(stay);
-        co_await dbHelper.updateRoom(room);
+        co_await dbHelper.updateRoomWithGuest(room, stay);
         QString cloudError;
         try {
             co_await firestore->update(roomPath(room.id), roomFields(room));
@@ -286,8 +285,7 @@ QCoro::Task<bool> StatusRepo::updateGuestLocally(QString address, StayEdit edit)
     room.checkInDate = stay.checkInDate;
     room.checkOutDate = stay.checkOutDate;
     room.sync = 0;
-    co_await dbHelper.updateGuest(stay);
-    co_await dbHelper.updateRoom(room);
+    co_await dbHelper.updateRoomWithGuest(room, stay);
     if (hooks().loadStayIntoEditForm)
         co_await hooks().loadStayIntoEditForm(stay);
     co_await reloadRoomList();

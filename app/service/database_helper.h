@@ -67,8 +67,9 @@ public:
     QCoro::Task<> insertGuestsBatch(QList<GuestInfoModel> guests);
     QCoro::Task<> deleteGuest(QString id);
     QCoro::Task<> deleteGuestByRoomNumber(QString roomNumber, QString ipAddress);
-    // A check-in or check-out changes a room and its stay together: both rows change in one
-    // transaction, so a failure can never leave an occupied room without its stay or the reverse.
+    // A check-in, an edit of the stay or a check-out changes a room and its stay together: both
+    // rows change in one transaction, so a failure can never leave an occupied room without its
+    // stay or the reverse. The stay is written whole (inserted, or replacing the row of its id).
     QCoro::Task<> updateRoomWithGuest(RoomModel room, GuestInfoModel guest);
     QCoro::Task<> updateRoomAndDeleteGuest(RoomModel room, QString guestId);
 
