@@ -424,8 +424,7 @@ QCoro::Task<bool> StatusRepo::removeRoomWrite(QString roomNumber)
                 deletes.append({CloudWrite::Kind::Delete, stay.path, {}});
             co_await commitInChunks(*firestore, deletes);
         }
-        co_await dbHelper.deleteRoomByRoomNumber(roomNumber, ipAddress);
-        co_await dbHelper.deleteGuestByRoomNumber(roomNumber, ipAddress);
+        co_await dbHelper.deleteRoomWithGuests(roomNumber, ipAddress);
         co_await reloadRoomList();
         co_return true;
     } catch (...) {

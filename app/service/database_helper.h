@@ -72,6 +72,8 @@ public:
     // stay or the reverse. The stay is written whole (inserted, or replacing the row of its id).
     QCoro::Task<> updateRoomWithGuest(RoomModel room, GuestInfoModel guest);
     QCoro::Task<> updateRoomAndDeleteGuest(RoomModel room, QString guestId);
+    // Removing a room takes its stays along in the same transaction.
+    QCoro::Task<> deleteRoomWithGuests(QString roomNumber, QString ipAddress);
 
     // --- room ranges -----------------------------------------------------------------------------
     QCoro::Task<QList<RoomRangeModel>> getRoomRange(QString ipAddress);

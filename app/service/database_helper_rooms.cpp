@@ -208,6 +208,15 @@ QCoro::Task<> DatabaseHelper::updateRoomAndDeleteGuest(RoomModel room, QString g
     });
 }
 
+QCoro::Task<> DatabaseHelper::deleteRoomWithGuests(QString roomNumber, QString ipAddress)
+{
+    return inTransaction<void>(QStringLiteral("deleteRoomWithGuests"), [roomNumber, ipAddress](SqliteConnection &db) {
+        const QString where = QStringLiteral("roomNumber = ? AND ipAddress = ?");
+        db.remove(kRooms, where, {roomNumber, ipAddress});
+        db.remove(kGuests, where, {roomNumber, ipAddress});
+    });
+}
+
 QCoro::Task<> DatabaseHelper::deleteGuestByRoomNumber(QString roomNumber, QString ipAddress)
 {
     return inTransaction<void>(QStringLiteral("deleteGuestByRoomNumber"), [roomNumber, ipAddress](SqliteConnection &db) {

@@ -255,6 +255,20 @@ private Q_SLOTS:
         QCOMPARE(runTask(f->db.getGuests("h")).size(), checkIn ? 1 : 0);
     }
 
+    void roomRemovalTakesItsStaysOrNothing()
+    {
+        runTask(f->db.insertRoom(room("a", "101", "h")));
+        runTask(f->db.insertGuest(guest("a", "Ann Lee", "101", "h")));
+        runTask(f->db.rawQuery("CREATE TRIGGER refuse BEFORE DELETE ON guestData BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, runTask(f->db.deleteRoomWithGuests("101", "h")));
+        QCOMPARE(runTask(f->db.getRooms("h")).size(), 1);
+
+        runTask(f->db.rawQuery("DROP TRIGGER refuse"));
+        runTask(f->db.deleteRoomWithGuests("101", "h"));
+        QVERIFY(runTask(f->db.getRooms("h")).isEmpty());
+        QVERIFY(runTask(f->db.getGuests("h")).isEmpty());
+    }
+
     void rowOfTheWrongKindFailsTheRead()
     {
         runTask(f->db.database());
