@@ -7,6 +7,10 @@
 #include "repositories/status_methods_repo.h"
 #include "repositories/wakeup_methods_repo.h"
 #include "runtime/controller_registry.h"
+#include "runtime/spawn.h"
+#include "runtime/timer_service.h"
+
+#include <QCryptographicHash>
 
 namespace CloudSync {
 
@@ -98,22 +102,92 @@ QCoro::Task<> reloadRoomList()
     co_await StatusController::reloadRegistered();
 }
 
+AsyncMutex &deskLock()
+{
+    static AsyncMutex lock;
+    return lock;
+}
+
+namespace {
+struct PushState {
+    bool running = false;
+    bool again = false;
+    TimerHandle retry;
+};
+PushState &pushState()
+{
+    static PushState state;
+    return state;
+}
+} // namespace
+
+QCoro::Task<> pushWaiting()
+{
+    PushState &state = pushState();
+    if (state.running) {
+        state.again = true;
+        co_return;
+    }
+    if (!PluginRegistry::instance().contains(kCloudStorePlugin))
+        co_return;
+    state.running = true;
+    state.retry.cancel();
+    do {
+        state.again = false;
+        try {
+            co_await StatusRepo().syncRoomRange();
+            co_await StatusRepo().syncUnsyncedRoomData();
+            co_await WakeUpRepo().syncWakeUpCalls();
+        } catch (const std::exception &e) {
+            Logger::debug(QStringLiteral("Error pushing waiting rows: ") + QString::fromUtf8(e.what()));
+            retryPushLater();
+        }
+    } while (state.again);
+    state.running = false;
+}
+
+void retryPushLater()
+{
+    PushState &state = pushState();
+    if (state.retry.isActive() || !isOnline())
+        return;
+    state.retry = TimerService::instance().singleShot(pushRetryDelay, [] {
+        if (isOnline())
+            spawn(pushWaiting());
+    });
+}
+
+void cancelPushRetry()
+{
+    pushState().retry.cancel();
+}
+
+QString stayDocumentId(const GuestInfoModel &stay)
+{
+    GuestInfoModel identity = stay;
+    identity.sync.reset();
+    identity.isActive = 0;
+    QByteArray text;
+    const QVariantMap fields = identity.toJson();
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        text += it.key().toUtf8() + '=' + it.value().toString().toUtf8() + '\n';
+    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(20));
+}
+
+bool setAsideIfInvalid(const QString &kind, const QString &id)
+{
+    if (!id.trimmed().isEmpty() && !id.contains(QLatin1Char('/')) && id != QStringLiteral(".") && id != QStringLiteral(".."))
+        return false;
+    Logger::warn(QStringLiteral("Set aside %1 \"%2\": the cloud cannot store it under that id").arg(kind, id));
+    return true;
+}
+
 } // namespace CloudSync
 
 namespace {
-// When the network watcher sees the network come back it pushes what waits, in this order,
-// each after the previous one ended. Nothing is pushed while no cloud store is registered.
-QCoro::Task<> pushEverythingWaiting()
-{
-    if (!PluginRegistry::instance().contains(kCloudStorePlugin))
-        co_return;
-    co_await StatusRepo().syncRoomRange();
-    co_await StatusRepo().syncUnsyncedRoomData();
-    co_await WakeUpRepo().syncWakeUpCalls();
-}
-
+// When the network watcher sees the network come back it pushes what waits.
 const bool pushInstalled = [] {
-    ConnectivityController::setPushUnsynced(pushEverythingWaiting);
+    ConnectivityController::setPushUnsynced(CloudSync::pushWaiting);
     return true;
 }();
 } // namespace

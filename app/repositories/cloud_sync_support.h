@@ -5,6 +5,7 @@
 #include "model/room_model.h"
 #include "model/room_range_model.h"
 #include "model/wake_up_model.h"
+#include "runtime/async_mutex.h"
 
 #include <functional>
 
@@ -41,6 +42,27 @@ Hooks &hooks();
 
 QCoro::Task<> reloadWakeUpList();
 QCoro::Task<> reloadRoomList();
+
+// Held by every online clerk write for its whole write, and by the push around each row's
+// fresh read, cloud write and mark: so a push never writes an older copy of a row over a
+// clerk's newer cloud write, and never adds a stay the clerk is adding.
+AsyncMutex &deskLock();
+
+// Pushes everything that waits (room ranges, rooms and stays, wake-up calls and pending
+// deletions), one push at a time: a request while a push runs makes it run once more after.
+// Nothing happens while no cloud store is registered.
+QCoro::Task<> pushWaiting();
+// A push step failed in a way a later try can mend (the server out of reach, a clerk's cloud
+// write refused): while online, push again in 60 s.
+void retryPushLater();
+void cancelPushRetry();
+inline constexpr std::chrono::milliseconds pushRetryDelay{60000};
+// The id under which a stay is added by a push: the same stay gives the same id, so a push
+// retried after its write went through cannot add the stay twice.
+QString stayDocumentId(const GuestInfoModel &stay);
+// One row the cloud can never take (no id, an id that is no document name): logged by name
+// and left out, so it never blocks the rows after it.
+bool setAsideIfInvalid(const QString &kind, const QString &id);
 
 
 } // namespace CloudSync

@@ -33,12 +33,20 @@ QCoro::Task<> SettingRepo::upsertSetting(QString collection, QString field, QVar
         if (!documents.isEmpty()) {
             co_await firestore->update(documents.first().path, fields);
         } else {
+            // One id per address: two desks that both found nothing write the same document.
             fields.insert(QStringLiteral("ipAddress"), address);
-            co_await firestore->add(collection, fields);
+            co_await firestore->setMerge(collection + QLatin1Char('/') + settingDocumentId(address), fields);
         }
     } catch (const std::exception &e) {
         Logger::error(QString::fromUtf8(e.what()));
     }
+}
+
+QString SettingRepo::settingDocumentId(const QString &address)
+{
+    // Addresses are typed by the clerk: anything but letters, digits and "-._~" is encoded, so
+    // the id is always one path segment.
+    return QStringLiteral("ip_") + QString::fromLatin1(address.toUtf8().toPercentEncoding());
 }
 
 QCoro::Task<> SettingRepo::insertDisplayName(qint64 order, QString address)
@@ -136,6 +144,7 @@ QCoro::Task<bool> SettingRepo::addRangeWrite(QString rangeText, QStringList numb
             co_return true;
         }
 
+        auto guard = co_await deskLock().lock();
         range.sync = 1;
         QList<CloudWrite> writes;
         QList<RoomModel> created;
@@ -157,8 +166,17 @@ QCoro::Task<bool> SettingRepo::addRangeWrite(QString rangeText, QStringList numb
             created << room;
             co_await dbHelper.insertRoom(room);
         }
-        range.id = firestore->newId();
-        writes.append({CloudWrite::Kind::Set, QStringLiteral("roomrange/") + range.id, rangeFields(range)});
+        // A range the address already has (another desk added it) is not added twice.
+        const auto sameRange = co_await firestore->get(CloudQuery(QStringLiteral("roomrange"))
+                                                           .whereEqual(QStringLiteral("ipAddress"), address)
+                                                           .whereEqual(QStringLiteral("roomRange"), rangeText)
+                                                           .limitTo(1));
+        if (sameRange.isEmpty()) {
+            range.id = firestore->newId();
+            writes.append({CloudWrite::Kind::Set, QStringLiteral("roomrange/") + range.id, rangeFields(range)});
+        } else {
+            range.id = sameRange.first().id();
+        }
         co_await dbHelper.insertRoomRange(range);
 
         QString cloudError;
@@ -176,6 +194,7 @@ QCoro::Task<bool> SettingRepo::addRangeWrite(QString rangeText, QStringList numb
             range.sync = 0;
             co_await dbHelper.updateRoomRange(range);
             Logger::error(cloudError);
+            retryPushLater();
         }
         co_await reloadRoomList();
         co_return true;

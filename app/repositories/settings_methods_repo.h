@@ -29,6 +29,9 @@ public:
     // naming more than maxRoomsPerRange rooms is refused with a snack bar before anything runs.
     QCoro::Task<bool> addRoomRangeWithRooms(QString rangeText, QObject *context = nullptr);
 
+    // The id of an address's settings document when none exists yet: the same on every desk.
+    static QString settingDocumentId(const QString &address);
+
     // How many room numbers a range text names, counted without expanding it.
     static qint64 countRooms(const QString &rangeText);
 

@@ -84,7 +84,23 @@ QCoro::Task<> StatusRepo::markUnsynced(std::optional<RoomModel> room, std::optio
         stay->sync = 0;
         co_await dbHelper.insertGuest(*stay);
     }
+    retryPushLater();
 }
+
+namespace {
+// The cloud has no document to update: another desk removed it. That is final, so the rows
+// are not queued to write it again (a push would bring back what the other desk removed).
+bool isGone(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const CloudError &e) {
+        return e.code() == CloudError::Code::NotFound;
+    } catch (...) {
+    }
+    return false;
+}
+} // namespace
 
 // --- check-in ----------------------------------------------------------------------------------
 
@@ -145,17 +161,21 @@ QCoro::Task<bool> StatusRepo::addGuestWrite(bool online, GuestInfoModel given, R
                 co_await reloadRoomList();
                 continue;
             }
+            auto guard = co_await deskLock().lock();
             co_await dbHelper.updateRoomWithGuest(room, stay);
             stored = true;
             QString cloudError;
+            std::exception_ptr cloudFailure;
             try {
                 co_await firestore->update(roomPath(r.id), roomFields(room));
                 co_await firestore->add(guestCollection(r.id), guestFields(stay));
             } catch (const std::exception &e) {
                 cloudError = QString::fromUtf8(e.what());
+                cloudFailure = std::current_exception();
             }
             if (!cloudError.isEmpty()) {
-                co_await markUnsynced(room, stay);
+                if (!isGone(cloudFailure))
+                    co_await markUnsynced(room, stay);
                 throw AppError(cloudError);
             }
             co_await reloadRoomList();
@@ -194,7 +214,7 @@ QCoro::Task<QString> StatusRepo::getRoomId(QString roomNumber, QString address)
 
 // --- editing a stay ------------------------------------------------------------------------------------
 
-QCoro::Task<bool> StatusRepo::updateGuestData(QString roomNumber, QString guestName, QString email, QString phoneNumber,
+QCoro::Task<StayEditResult> StatusRepo::updateGuestData(QString roomNumber, QString guestName, QString email, QString phoneNumber,
                                               QString code, QString countryCode, QString checkInDate,
                                               QString checkOutDate, QString checkInTime, QString checkOutTime,
                                               QString numberOfGuests)
@@ -209,38 +229,55 @@ QCoro::Task<bool> StatusRepo::updateGuestData(QString roomNumber, QString guestN
     const bool online = CloudSync::isOnline();
     const StayEdit edit{roomNumber, guestName, email, phoneNumber, code, countryCode,
                         checkInDate, checkOutDate, checkInTime, checkOutTime, numberOfGuests};
-    std::function<QCoro::Task<bool>()> write = [this, online, roomId, address, edit] {
-        return updateGuestWrite(online, roomId, address, edit);
+    auto result = std::make_shared<StayEditResult>();
+    std::function<QCoro::Task<bool>()> write = [this, online, roomId, address, edit, result] {
+        return updateGuestWrite(online, roomId, address, edit, result);
     };
-    const bool stored = co_await runBehindOverlay(nullptr, std::move(write));
-    co_return stored;
+    co_await runBehindOverlay(nullptr, std::move(write));
+    co_return *result;
 }
 
-QCoro::Task<bool> StatusRepo::updateGuestWrite(bool online, QString roomId, QString address, StayEdit edit)
+QCoro::Task<bool> StatusRepo::updateGuestWrite(bool online, QString roomId, QString address, StayEdit edit,
+                                              std::shared_ptr<StayEditResult> result)
 {
+    using Kind = StayEditResult::Kind;
+    result->kind = Kind::NotStored;
     try {
-        bool inCloud = false;
+        AsyncMutex::Guard guard;
         GuestInfoModel stay;
         RoomModel room;
         QString stayPath;
-        if (online && !roomId.isEmpty()) {
-            if (const auto roomDoc = co_await findCloudRoom(edit.roomNumber, address)) {
-                const auto active = co_await firestore->get(
-                    CloudQuery(guestCollection(roomDoc->id())).whereEqual(QStringLiteral("isActive"), 1));
-                if (!active.isEmpty()) {
-                    inCloud = true;
-                    stayPath = active.first().path;
-                    stay = GuestInfoModel::fromJson(active.first().fields);
-                    room = RoomModel::fromJson(roomDoc->fields);
-                    room.id = roomDoc->id();
-                }
+        // No cloud room of that number (made offline, not pushed yet): kept locally for the push.
+        if (!online || roomId.isEmpty()) {
+            if (co_await updateGuestLocally(address, edit))
+                result->kind = Kind::Stored;
+            co_return bool(*result);
+        }
+        guard = co_await deskLock().lock();
+        const auto roomDoc = co_await findCloudRoom(edit.roomNumber, address);
+        if (!roomDoc)
+            co_return false;
+        const auto active = co_await firestore->get(
+            CloudQuery(guestCollection(roomDoc->id())).whereEqual(QStringLiteral("isActive"), 1));
+        if (active.isEmpty()) {
+            // A stay made here offline and not pushed yet: the edit waits for the push with it.
+            const auto local = co_await dbHelper.findGuestByIpAndRoomNumber(address, edit.roomNumber);
+            if (local && local->sync.value_or(0) == 0 && local->isActive == 1) {
+                guard.unlock();
+                if (co_await updateGuestLocally(address, edit))
+                    result->kind = Kind::Stored;
+                co_return bool(*result);
             }
+            // The cloud had this stay and has ended it: another desk checked the guest out.
+            // Storing the edit would occupy the room again with the next push.
+            Logger::info(QStringLiteral("Edit of room %1 not stored: its stay has ended at another desk").arg(edit.roomNumber));
+            result->kind = Kind::EndedElsewhere;
+            co_return false;
         }
-        // No cloud room or no current stay there: the change is kept locally for the next push.
-        if (!inCloud) {
-            const bool stored = co_await updateGuestLocally(address, edit);
-            co_return stored;
-        }
+        stayPath = active.first().path;
+        stay = GuestInfoModel::fromJson(active.first().fields);
+        room = RoomModel::fromJson(roomDoc->fields);
+        room.id = roomDoc->id();
 
         edit.applyTo(stay, address, 1);
         room.guestName = stay.guestName;
@@ -249,15 +286,20 @@ QCoro::Task<bool> StatusRepo::updateGuestWrite(bool online, QString roomId, QStr
         room.checkOutDate = stay.checkOutDate;
         room.sync = 1;
         co_await dbHelper.updateRoomWithGuest(room, stay);
+        result->kind = Kind::Stored;
         QString cloudError;
+        std::exception_ptr cloudFailure;
         try {
             co_await firestore->update(roomPath(room.id), roomFields(room));
             co_await firestore->update(stayPath, guestFields(stay));
         } catch (const std::exception &e) {
             cloudError = QString::fromUtf8(e.what());
+            cloudFailure = std::current_exception();
         }
+        guard.unlock();
         if (!cloudError.isEmpty()) {
-            co_await markUnsynced(room, stay);
+            if (!isGone(cloudFailure))
+                co_await markUnsynced(room, stay);
             throw AppError(cloudError);
         }
         if (hooks().loadStayIntoEditForm)
@@ -267,7 +309,7 @@ QCoro::Task<bool> StatusRepo::updateGuestWrite(bool online, QString roomId, QStr
     } catch (const std::exception &e) {
         Logger::error(QStringLiteral("Error updating guest data: ") + QString::fromUtf8(e.what()));
     }
-    co_return false;
+    co_return bool(*result);
 }
 
 QCoro::Task<bool> StatusRepo::updateGuestLocally(QString address, StayEdit edit)
@@ -317,8 +359,11 @@ QCoro::Task<bool> StatusRepo::checkOutWrite(bool online, QString roomNumber)
 {
     try {
         std::optional<CloudDocument> roomDoc;
-        if (online)
+        AsyncMutex::Guard guard;
+        if (online) {
+            guard = co_await deskLock().lock();
             roomDoc = co_await findCloudRoom(roomNumber, ipAddress);
+        }
         if (!roomDoc) {
             const bool stored = co_await checkOutLocally(roomNumber);
             co_return stored;
@@ -337,6 +382,7 @@ QCoro::Task<bool> StatusRepo::checkOutWrite(bool online, QString roomNumber)
         co_await reloadRoomList();
 
         QString cloudError;
+        std::exception_ptr cloudFailure;
         try {
             co_await firestore->update(roomPath(roomId), vacantRoomFields());
             const auto active = co_await firestore->get(
@@ -347,14 +393,18 @@ QCoro::Task<bool> StatusRepo::checkOutWrite(bool online, QString roomNumber)
                 Logger::debug(QStringLiteral("No active guest data found."));
         } catch (const std::exception &e) {
             cloudError = QString::fromUtf8(e.what());
+            cloudFailure = std::current_exception();
         }
-        if (!cloudError.isEmpty()) {
+        guard.unlock();
+        if (!cloudError.isEmpty() && !isGone(cloudFailure)) {
             std::optional<GuestInfoModel> ended;
             if (stay && stay->id == roomId) {
                 ended = *stay;
                 ended->isActive = 0;
             }
             co_await markUnsynced(room, ended);
+        }
+        if (!cloudError.isEmpty()) {
             // The check-out is stored and waits for the next push, as a check-in does: the caller
             // must still tell the call server, or the desk and the call server disagree.
             reportUncaught(std::make_exception_ptr(AppError(cloudError)));
@@ -415,6 +465,7 @@ QCoro::Task<bool> StatusRepo::removeGuestName(QString roomNumber, QObject *conte
 QCoro::Task<bool> StatusRepo::removeRoomWrite(QString roomNumber)
 {
     try {
+        auto guard = co_await deskLock().lock();
         // The cloud copy goes first: a room deleted only locally would come back with the next
         // download, so a failed cloud delete leaves the room in place and the clerk can retry.
         if (const auto roomDoc = co_await findCloudRoom(roomNumber, ipAddress)) {

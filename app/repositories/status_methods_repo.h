@@ -11,6 +11,14 @@
 
 #include <memory>
 
+// What an edit of a stay came to. True when the edit was stored.
+struct StayEditResult {
+    enum class Kind { Stored, NotStored, EndedElsewhere };
+    Kind kind = Kind::NotStored;
+    operator bool() const { return kind == Kind::Stored; }
+    bool endedElsewhere() const { return kind == Kind::EndedElsewhere; }
+};
+
 // Rooms and guest stays in the local store and the cloud store together: the clerk's writes,
 // the push of rows waiting with sync 0, and the full download of a call server's data.
 //
@@ -36,7 +44,9 @@ public:
                                    QString checkOutDate, QString checkInTime, QString numberOfGuests,
                                    QString checkOutTime, QObject *context);
     QCoro::Task<> getGuestData(QString roomNumber);
-    QCoro::Task<bool> updateGuestData(QString roomNumber, QString guestName, QString email, QString phoneNumber,
+    // EndedElsewhere: online, the cloud holds the room but no current stay (another desk
+    // checked the guest out); nothing is changed, locally or in the cloud.
+    QCoro::Task<StayEditResult> updateGuestData(QString roomNumber, QString guestName, QString email, QString phoneNumber,
                                       QString code, QString countryCode, QString checkInDate, QString checkOutDate,
                                       QString checkInTime, QString checkOutTime, QString numberOfGuests);
     QCoro::Task<QString> getRoomId(QString roomNumber, QString ipAddress);
@@ -57,6 +67,10 @@ public:
     QCoro::Task<> syncWakeUpCallsData();
     QCoro::Task<> syncDisplayNameFromFirebase();
 
+    // Shown on the edit screen when the stay ended at another desk.
+    static inline const QString stayEndedElsewhere =
+        QStringLiteral("This stay has already ended at another desk; nothing was changed");
+
     // The text of the refusal shown when a room is removed while offline.
     static inline const QString offlineRemovalRefused =
         QStringLiteral("A room can only be removed while the network is up");
@@ -69,13 +83,18 @@ private:
     };
 
     QCoro::Task<bool> addGuestWrite(bool online, GuestInfoModel stay, RoomModel room, QObject *context);
-    QCoro::Task<bool> updateGuestWrite(bool online, QString roomId, QString address, StayEdit edit);
+    QCoro::Task<bool> updateGuestWrite(bool online, QString roomId, QString address, StayEdit edit,
+                                       std::shared_ptr<StayEditResult> result);
     QCoro::Task<bool> updateGuestLocally(QString address, StayEdit edit);
     QCoro::Task<bool> checkOutWrite(bool online, QString roomNumber);
     QCoro::Task<bool> checkOutLocally(QString roomNumber);
     QCoro::Task<bool> removeRoomWrite(QString roomNumber);
     QCoro::Task<std::optional<CloudDocument>> findCloudRoom(QString roomNumber, QString address);
     QCoro::Task<> markUnsynced(std::optional<RoomModel> room, std::optional<GuestInfoModel> stay);
+    struct CloudRooms;
+    QCoro::Task<CloudRooms> readCloudRooms();
     QCoro::Task<> pushStays(RoomModel room);
-    QCoro::Task<> pushRoom(RoomModel room);
+    QCoro::Task<QList<RoomModel>> pushRooms(QStringList ids, CloudRooms &known);
+    QCoro::Task<QList<RoomModel>> pushRoomsOneByOne(QList<RoomModel> rooms);
+    QCoro::Task<> pushWaitingStays();
 };

@@ -1,5 +1,8 @@
 // The full download of the current call server's data from the cloud store. A local row that
-// still waits with sync 0 is never replaced: it holds a change the cloud has not seen yet.
+// still waits with sync 0 is never replaced: it holds a change the cloud has not seen yet. Nor
+// is a row that changed or went after the download began (its local rows are read before the
+// cloud's), nor a wake-up call deleted here while offline. A synced row the cloud no longer
+// has (removed or ended at another desk) goes here as well.
 // Documents with missing fields or values of the wrong kind are skipped with a log line.
 #include "repositories/status_methods_repo.h"
 
@@ -110,21 +113,19 @@ QCoro::Task<> StatusRepo::syncRoomsData()
     const QString address = ipAddress;
     if (address.isEmpty())
         co_return;
+    const QList<RoomModel> before = co_await dbHelper.getRooms(address);
     const auto documents = co_await firestore->get(ofAddress(QStringLiteral("rooms"), address));
-    QSet<QString> waiting;
-    for (const RoomModel &room : co_await dbHelper.getRoomsWithSyncZero(address))
-        waiting.insert(room.id);
     QList<RoomModel> rooms;
+    QStringList unreadable;
     for (const CloudDocument &doc : documents) {
         try {
-            RoomModel room = RoomModel::fromJson(doc.fields);
-            if (!waiting.contains(room.id))
-                rooms << room;
+            rooms << RoomModel::fromJson(doc.fields);
         } catch (const std::exception &e) {
             skipped(doc, e);
+            unreadable << doc.id();
         }
     }
-    co_await dbHelper.insertRoomsBatch(rooms);
+    co_await dbHelper.storeDownloadedRooms(rooms, before, unreadable);
 }
 
 QCoro::Task<> StatusRepo::syncGuestData()
@@ -133,28 +134,26 @@ QCoro::Task<> StatusRepo::syncGuestData()
     const QString address = ipAddress;
     if (address.isEmpty())
         co_return;
+    // Every stay row of the address, ended ones too: an ended stay waiting for the push must
+    // not be replaced by the cloud's active one.
+    const QList<GuestInfoModel> before = co_await dbHelper.getAllGuests(address);
     const auto roomDocuments = co_await firestore->get(ofAddress(QStringLiteral("rooms"), address));
-    QSet<QString> waiting;
-    const auto rows = co_await dbHelper.rawQuery(
-        QStringLiteral("SELECT id FROM guestData WHERE sync = 0 AND ipAddress = ?"), QVariantList() << address);
-    for (const QVariantMap &row : rows)
-        waiting.insert(row.value(QStringLiteral("id")).toString());
     QList<GuestInfoModel> stays;
+    QStringList unreadable;
     for (const CloudDocument &roomDoc : roomDocuments) {
         const auto documents = co_await firestore->get(
             ofAddress(guestCollection(roomDoc.id()), address).where(QStringLiteral("isActive"), CloudFilterOp::NotEqual, 0));
         for (const CloudDocument &doc : documents) {
             try {
-                GuestInfoModel stay = GuestInfoModel::fromJson(doc.fields);
-                if (!waiting.contains(stay.id))
-                    stays << stay;
+                stays << GuestInfoModel::fromJson(doc.fields);
             } catch (const std::exception &e) {
                 skipped(doc, e);
+                unreadable << roomDoc.id();
             }
         }
     }
-    if (!stays.isEmpty())
-        co_await dbHelper.insertGuestsBatch(stays);
+    // Also with no stay at all: a stay ended at another desk goes here too.
+    co_await dbHelper.storeDownloadedGuests(stays, before, unreadable);
 }
 
 QCoro::Task<> StatusRepo::syncRoomRangeData()
@@ -163,21 +162,19 @@ QCoro::Task<> StatusRepo::syncRoomRangeData()
     const QString address = ipAddress;
     if (address.isEmpty())
         co_return;
+    const QList<RoomRangeModel> before = co_await dbHelper.getRoomRange(address);
     const auto documents = co_await firestore->get(ofAddress(QStringLiteral("roomrange"), address));
-    QSet<QString> waiting;
-    for (const RoomRangeModel &range : co_await dbHelper.getRoomRangeWithZero(address))
-        waiting.insert(range.id);
     QList<RoomRangeModel> ranges;
+    QStringList unreadable;
     for (const CloudDocument &doc : documents) {
         try {
-            RoomRangeModel range = RoomRangeModel::fromMap(doc.fields);
-            if (!waiting.contains(range.id))
-                ranges << range;
+            ranges << RoomRangeModel::fromMap(doc.fields);
         } catch (const std::exception &e) {
             skipped(doc, e);
+            unreadable << doc.fields.value(QStringLiteral("id")).toString();
         }
     }
-    co_await dbHelper.insertRoomsRangeBatch(ranges);
+    co_await dbHelper.storeDownloadedRoomRanges(ranges, before, unreadable);
 }
 
 QCoro::Task<> StatusRepo::syncWakeUpCallsData()
@@ -186,22 +183,20 @@ QCoro::Task<> StatusRepo::syncWakeUpCallsData()
     const QString address = ipAddress;
     if (address.isEmpty())
         co_return;
+    const QList<WakeUpModel> before = co_await dbHelper.getWakeUpCalls(address);
     const auto documents = co_await firestore->get(ofAddress(QStringLiteral("wakeup"), address));
-    QSet<QString> waiting;
-    for (const WakeUpModel &call : co_await dbHelper.getUnsyncWakeUpCalls())
-        waiting.insert(call.id);
     QList<WakeUpModel> calls;
+    QStringList unreadable;
     for (const CloudDocument &doc : documents) {
         try {
-            WakeUpModel call = WakeUpModel::fromMap(doc.fields);
-            if (!waiting.contains(call.id))
-                calls << call;
+            calls << WakeUpModel::fromMap(doc.fields);
         } catch (const std::exception &e) {
             skipped(doc, e);
+            unreadable << doc.id();
         }
     }
-    if (!calls.isEmpty()) {
-        co_await dbHelper.insertWakeUpsBatch(calls);
+    if (!calls.isEmpty() || !before.isEmpty()) {
+        co_await dbHelper.storeDownloadedWakeUps(calls, before, unreadable);
         co_await reloadWakeUpList();
     }
 }

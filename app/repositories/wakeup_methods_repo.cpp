@@ -28,6 +28,7 @@ QCoro::Task<bool> WakeUpRepo::addWrite(WakeUpModel call)
 {
     try {
         if (CloudSync::isOnline()) {
+            auto guard = co_await deskLock().lock();
             WakeUpModel online = call;
             online.id = firestore->newId();
             online.sync = 1;
@@ -46,6 +47,7 @@ QCoro::Task<bool> WakeUpRepo::addWrite(WakeUpModel call)
                 Logger::error(cloudError);
                 call.sync = 0;
                 co_await dbHelper.insertWakeUp(call);
+                retryPushLater();
             }
         } else {
             call.sync = 0;
@@ -64,6 +66,7 @@ QCoro::Task<> WakeUpRepo::deleteWakeUpCall(QString id)
     try {
         bool deleted = false;
         if (CloudSync::isOnline()) {
+            auto guard = co_await deskLock().lock();
             try {
                 co_await firestore->remove(wakeUpPath(id));
                 deleted = true;
@@ -72,21 +75,15 @@ QCoro::Task<> WakeUpRepo::deleteWakeUpCall(QString id)
             }
         }
         // Offline, or the cloud did not take it: the next push deletes it there.
-        if (!deleted)
+        if (!deleted) {
             co_await dbHelper.insertPendingDeletion(id);
+            retryPushLater();
+        }
         co_await dbHelper.deleteWakeUp(id);
         co_await reloadWakeUpList();
     } catch (const std::exception &e) {
         Logger::debug(QStringLiteral("Error removing wake-up call: ") + QString::fromUtf8(e.what()));
     }
-}
-
-QCoro::Task<> WakeUpRepo::rekey(QString previousId, QString newId)
-{
-    // One statement, so the row never exists twice or not at all.
-    QVariantList args;
-    args << newId << previousId;
-    co_await dbHelper.rawQuery(QStringLiteral("UPDATE wakeup SET id = ?, sync = 1 WHERE id = ?"), args);
 }
 
 QCoro::Task<> WakeUpRepo::syncWakeUpCalls()
@@ -98,19 +95,27 @@ QCoro::Task<> WakeUpRepo::syncWakeUpCalls()
             co_return;
         if ((co_await AppUtils::getIpAddress()).isEmpty())
             co_return;
+        // A call keeps its id in the cloud, so a retried push sets the same document again and
+        // a deletion made here meanwhile finds it.
         for (const WakeUpModel &call : co_await dbHelper.getUnsyncWakeUpCalls()) {
+            if (setAsideIfInvalid(QStringLiteral("wake-up call"), call.id))
+                continue;
+            auto guard = co_await deskLock().lock();
             WakeUpModel pushed = call;
-            pushed.id = firestore->newId();
             pushed.sync = 1;
-            co_await firestore->set(wakeUpPath(pushed.id), wakeUpFields(pushed));
-            co_await rekey(call.id, pushed.id);
+            co_await firestore->set(wakeUpPath(call.id), wakeUpFields(pushed));
+            co_await dbHelper.markWakeUpsSynced(QList<WakeUpModel>() << call);
         }
         for (const QString &id : pending) {
-            co_await firestore->remove(wakeUpPath(id));
+            if (!setAsideIfInvalid(QStringLiteral("wake-up deletion"), id)) {
+                auto guard = co_await deskLock().lock();
+                co_await firestore->remove(wakeUpPath(id));
+            }
             co_await dbHelper.deletePendingDeletion(id);
         }
         co_await reloadWakeUpList();
     } catch (const std::exception &e) {
         Logger::debug(QStringLiteral("Error syncing wake-up calls: ") + QString::fromUtf8(e.what()));
+        retryPushLater();
     }
 }

@@ -23,5 +23,4 @@ public:
 
 private:
     QCoro::Task<bool> addWrite(WakeUpModel call);
-    QCoro::Task<> rekey(QString previousId, QString newId);
 };

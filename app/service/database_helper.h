@@ -95,6 +95,36 @@ public:
     QCoro::Task<QStringList> getPendingDeletions();
     QCoro::Task<> deletePendingDeletion(QString id);
 
+    // --- the cloud sync's compare-and-set ------------------------------------------------------
+    // After a push: marks sync 1 on each row that still holds what the push read (its sync
+    // aside), all in one transaction; a row changed or removed meanwhile is left as it is.
+    // Gives the ids marked.
+    QCoro::Task<QStringList> markRoomsSynced(QList<RoomModel> asRead);
+    QCoro::Task<QStringList> markGuestsSynced(QList<GuestInfoModel> asRead);
+    QCoro::Task<QStringList> markRoomRangesSynced(QList<RoomRangeModel> asRead);
+    QCoro::Task<QStringList> markWakeUpsSynced(QList<WakeUpModel> asRead);
+    // A download's rows, stored in one transaction except where the local row waits (sync 0),
+    // differs from `before` (read when the download began) or was removed since, or (wake-up
+    // calls) has a pending deletion. A row of `before` the cloud no longer has (not in `rows`
+    // nor `keep`) is removed when it was synced and has not changed since. Gives how many
+    // were stored.
+    QCoro::Task<int> storeDownloadedRooms(QList<RoomModel> rows, QList<RoomModel> before, QStringList keep = {});
+    QCoro::Task<int> storeDownloadedGuests(QList<GuestInfoModel> rows, QList<GuestInfoModel> before, QStringList keep = {});
+    QCoro::Task<int> storeDownloadedRoomRanges(QList<RoomRangeModel> rows, QList<RoomRangeModel> before,
+                                               QStringList keep = {});
+    QCoro::Task<int> storeDownloadedWakeUps(QList<WakeUpModel> rows, QList<WakeUpModel> before, QStringList keep = {});
+    QCoro::Task<QList<RoomModel>> getRoomsByIds(QStringList ids);
+    // Every stay row of the address, ended and waiting ones included ("" = every address).
+    QCoro::Task<QList<GuestInfoModel>> getAllGuests(QString ipAddress);
+    // A room made offline whose number another desk already gave a cloud room. When `local`
+    // still holds what was read: a room holding a clerk's change (a guest, a waiting stay)
+    // moves with its stays under the cloud room's id (Moved, still waiting); a plain new room
+    // gives way to the cloud room (Replaced). Changed: the row changed meanwhile, nothing done.
+    enum class Adoption { Changed, Moved, Replaced };
+    QCoro::Task<Adoption> adoptCloudRoom(RoomModel local, RoomModel cloud);
+    // A room range made offline whose text the cloud already has gives way to the cloud's.
+    QCoro::Task<bool> adoptCloudRoomRange(RoomRangeModel local, RoomRangeModel cloud);
+
     // --- queued call-server records ------------------------------------------------------------------
     QCoro::Task<> insertQueueMessage(QString message, QString ipAddress);
     QCoro::Task<std::optional<MessagesQueuedModel>> findLatestMessageByContent(QString message, QString ipAddress);

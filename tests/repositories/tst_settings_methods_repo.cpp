@@ -1,6 +1,7 @@
 // Per-server settings in the cloud, and room ranges created with their rooms.
 #include "repositories/settings_methods_repo.h"
 #include "support/cloud_sync_fixture.h"
+#include "support/started_task.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -46,6 +47,46 @@ private Q_SLOTS:
                  QStringLiteral("[\"First Name\",\"Phone\"]"));
         runTask(repo.insertLanguageIndex(4, "10.0.0.2"));
         QCOMPARE(runTask(f->cloud->get(CloudQuery("language_index").whereEqual("ipAddress", "10.0.0.2"))).first().fields.value("language").toLongLong(), 4);
+    }
+
+    // Two desks save the first setting of an address at the same time: both find no document.
+    void twoDesksSavingANewAddressesSettingWriteOneDocument_data()
+    {
+        QTest::addColumn<QString>("collection");
+        QTest::newRow("display name") << "display_name";
+        QTest::newRow("mandatory fields") << "mandatory_fields";
+        QTest::newRow("language") << "language_index";
+    }
+    void twoDesksSavingANewAddressesSettingWriteOneDocument()
+    {
+        QFETCH(QString, collection);
+        auto save = [&](qint64 value) -> QCoro::Task<> {
+            SettingRepo repo;
+            const QStringList fields = value ? QStringList{"Phone"} : QStringList{"Email"};
+            if (collection == "display_name")
+                co_await repo.insertDisplayName(value, A);
+            else if (collection == "mandatory_fields")
+                co_await repo.insertMandatoryFields(fields, A);
+            else
+                co_await repo.insertLanguageIndex(value, A);
+        };
+        f->gate->holdNextCommit(collection);
+        StartedTask deskA(save(1));
+        QVERIFY(f->gate->waitUntilHeld());
+        runTask(save(0));
+        f->gate->release();
+        QVERIFY(deskA.finish());
+        const auto docs = runTask(f->cloud->get(CloudQuery(collection).whereEqual("ipAddress", A)));
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs.first().id(), SettingRepo::settingDocumentId(A));
+    }
+
+    void aSettingsDocumentIdIsOneSegmentForAnyAddress()
+    {
+        QCOMPARE(SettingRepo::settingDocumentId("10.0.0.1"), QStringLiteral("ip_10.0.0.1"));
+        const QString typed = SettingRepo::settingDocumentId("http://desk/a b");
+        QVERIFY(!typed.contains('/'));
+        QVERIFY(typed != SettingRepo::settingDocumentId("http://desk/a_b"));
     }
 
     void aSettingsWriteThatFailsIsLogged()

@@ -3,6 +3,7 @@
 #include "repositories/status_methods_repo.h"
 #include "runtime/spawn.h"
 #include "support/cloud_sync_fixture.h"
+#include "support/started_task.h"
 
 #include <QtTest>
 
@@ -33,7 +34,7 @@ QCoro::Task<bool> checkIn(StatusRepo &repo, const QString &number, QObject *cont
                              QStringLiteral("11:00"), context);
 }
 
-QCoro::Task<bool> edit(StatusRepo &repo, const QString &number, const QString &name)
+QCoro::Task<StayEditResult> edit(StatusRepo &repo, const QString &number, const QString &name)
 {
     return repo.updateGuestData(number, name, QStringLiteral("new@example.com"), QStringLiteral("2025550199"),
                                 QStringLiteral("US"), QStringLiteral("+1"), QStringLiteral("2026-03-07"),
@@ -158,9 +159,11 @@ private Q_SLOTS:
 
     void checkInWhoseCloudWriteFailsWaitsForThePush()
     {
-        seedRoom(room("R1", "101"), false); // the cloud has no room document: its update fails
+        seedRoom(room("R1", "101"), true);
+        f->cloud->failWritesTo = QStringLiteral("rooms/R1"); // the server refuses the write this time
         StatusRepo repo;
         QVERIFY(runTask(checkIn(repo, "101")));
+        f->cloud->failWritesTo.clear();
         QCOMPARE(f->snackBar->messages.size(), 1);
         QVERIFY(f->snackBar->messages.first().startsWith("add guest data: "));
         QCOMPARE(localRoom("R1").sync, std::optional<qint64>(0));
@@ -171,6 +174,41 @@ private Q_SLOTS:
         QCOMPARE(runTask(f->cloud->getDocument("rooms/R1"))->fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
         QCOMPARE(cloudStays(*f->cloud, "R1").size(), 1);
         QCOMPARE(localStay("R1")->sync, std::optional<qint64>(1));
+    }
+
+    // Another desk removed the room: its document is gone for good, so nothing brings it back.
+    void writesThatFindNoCloudRoomAreNotQueuedAgain_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("check-in") << 0;
+        QTest::newRow("check-out") << 1;
+    }
+    void writesThatFindNoCloudRoomAreNotQueuedAgain()
+    {
+        QFETCH(int, action);
+        seedRoom(room("R1", "101"), true);
+        StatusRepo repo;
+        if (action == 1)
+            QVERIFY(runTask(checkIn(repo, "101")));
+        // The other desk's removal: the document goes while this desk still shows the room.
+        setLastResortHandler([](std::exception_ptr) {});
+        if (action == 0) {
+            runTask(f->cloud->remove("rooms/R1"));
+            QVERIFY(runTask(checkIn(repo, "101")));
+            QVERIFY(f->snackBar->messages.last().startsWith("add guest data: "));
+        } else {
+            // The check-out has found the room; it goes before the check-out writes it.
+            f->gate->holdNextRead("rooms", HoldingCloudStore::When::AfterWriting);
+            StartedTask write(repo.removeGuestNameCheckOut("101", nullptr));
+            QVERIFY(f->gate->waitUntilHeld());
+            runTask(f->cloud->remove("rooms/R1"));
+            f->gate->release();
+            QVERIFY(write.finish());
+        }
+        setLastResortHandler(nullptr);
+        QCOMPARE(localRoom("R1").sync, std::optional<qint64>(1));
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QVERIFY(!runTask(f->cloud->getDocument("rooms/R1")));
     }
 
     void loadingAStayFillsTheEditForm()
@@ -226,6 +264,31 @@ private Q_SLOTS:
         QCOMPARE(localStay("R1")->sync, std::optional<qint64>(0));
         QCOMPARE(localRoom("R1").sync, std::optional<qint64>(0));
         QVERIFY(cloudStays(*f->cloud, "R1").isEmpty());
+    }
+
+    void editOfAStayEndedAtAnotherDeskChangesNothing()
+    {
+        seedRoom(room("R1", "101"), true);
+        StatusRepo repo;
+        QVERIFY(runTask(checkIn(repo, "101")));
+        runTask(f->rooms->getIpAndSetRoomData());
+        // Desk B checks the guest out; this desk has not downloaded since.
+        const auto active = runTask(f->cloud->get(CloudQuery("rooms/R1/guestData").whereEqual("isActive", 1)));
+        runTask(f->cloud->update(active.first().path, {{"isActive", 0}}));
+        runTask(f->cloud->update("rooms/R1", {{"guestName", "vacant"}, {"checkInDate", ""}, {"checkOutDate", ""}}));
+
+        const StayEditResult result = runTask(repo.updateGuestData(
+            "101", "Ann Lee-Smith", "new@example.com", "2025550199", "US", "+1", "2026-03-07", "2026-03-10", "15:00",
+            "10:00", "3"));
+        QVERIFY(!result);
+        QVERIFY(result.endedElsewhere());
+        QCOMPARE(localStay("R1")->guestName, QStringLiteral("Ann Lee"));
+        QCOMPARE(localStay("R1")->sync, std::optional<qint64>(1));
+        QCOMPARE(localRoom("R1").sync, std::optional<qint64>(1));
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QCOMPARE(runTask(f->cloud->getDocument("rooms/R1"))->fields.value("guestName").toString(), QStringLiteral("vacant"));
+        QVERIFY(runTask(f->cloud->get(CloudQuery("rooms/R1/guestData").whereEqual("isActive", 1))).isEmpty());
+        QCOMPARE(f->overlay->hidden, 2);
     }
 
     void editWithoutAnyStayChangesNothing()

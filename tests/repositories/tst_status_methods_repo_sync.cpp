@@ -1,6 +1,8 @@
 // The status repository's push of waiting rows and its full download of a call server.
 #include "repositories/status_methods_repo.h"
+#include "repositories/wakeup_methods_repo.h"
 #include "support/cloud_sync_fixture.h"
+#include "support/started_task.h"
 
 #include <QtTest>
 
@@ -43,6 +45,23 @@ RoomRangeModel range(const QString &id, const QString &text, qint64 sync)
     r.ipAddress = A;
     r.sync = sync;
     return r;
+}
+
+QCoro::Task<bool> checkIn(const QString &number, const QString &guest = QStringLiteral("Ann Lee"))
+{
+    StatusRepo repo;
+    co_return co_await repo.addGuestData(number, guest, QStringLiteral("ann@example.com"), QStringLiteral("US"),
+                                         QStringLiteral("2025550100"), QStringLiteral("+1"), QStringLiteral("2026-03-07"),
+                                         QStringLiteral("2026-03-09"), QStringLiteral("14:00"), QStringLiteral("2"),
+                                         QStringLiteral("11:00"), nullptr);
+}
+
+RoomModel localRoom(const QString &id)
+{
+    for (const auto &r : runTask(DatabaseHelper().getRooms(QString())))
+        if (r.id == id)
+            return r;
+    return {};
 }
 
 QMap<QString, qint64> localSync()
@@ -147,7 +166,7 @@ private Q_SLOTS:
         runTask(StatusRepo().syncUnsyncedRoomData());
         QCOMPARE(localSync().value("R1"), roomSync);
         QCOMPARE(stayRowSync("R1"), std::optional<qint64>(staySync));
-        QVERIFY(f->database.log->all().join('\n').contains("Error syncing unsynced data: "));
+        QVERIFY(f->database.log->all().join('\n').contains("Set aside"));
 
         f->cloud->failWritesTo.clear();
         runTask(StatusRepo().syncUnsyncedRoomData());
@@ -264,6 +283,241 @@ private Q_SLOTS:
         runTask(f->cloud->set("rooms/R1", CloudSync::roomFields(room("R1", "101", 1))));
         f->cloud->failReads = true;
         QVERIFY_THROWS_EXCEPTION(CloudError, runTask(StatusRepo().syncAllData()));
+    }
+
+    // --- a change made while the push runs --------------------------------------------------------
+
+    void aCheckInDuringThePushKeepsWaiting_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("rangePush");
+        QTest::newRow("room push, its room write held") << "rooms/R1" << false;
+        QTest::newRow("range push, its range write held") << "roomrange" << true;
+    }
+    void aCheckInDuringThePushKeepsWaiting()
+    {
+        QFETCH(QString, held);
+        QFETCH(bool, rangePush);
+        runTask(db.insertRoomRange(range("U-1", "101", 0)));
+        runTask(db.insertRoom(room("R1", "101", 0)));
+        f->gate->holdNextCommit(held);
+        StatusRepo pusher; // outlives its task
+        StartedTask push(rangePush ? pusher.syncRoomRange() : pusher.syncUnsyncedRoomData());
+        QVERIFY(f->gate->waitUntilHeld());
+
+        f->setOnline(false); // the network flaps: the check-in is stored for the push
+        QVERIFY(runTask(checkIn("101")));
+        f->gate->release();
+        QVERIFY(push.finish());
+
+        QCOMPARE(localRoom("R1").guestName, QStringLiteral("Ann Lee"));
+        QCOMPARE(stayRowSync("R1").has_value(), true);
+        f->setOnline(true);
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QCOMPARE(runTask(f->cloud->getDocument("rooms/R1"))->fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+        QCOMPARE(runTask(f->cloud->get(CloudQuery("rooms/R1/guestData").whereEqual("isActive", 1))).size(), 1);
+        QCOMPARE(localSync().value("R1"), 1);
+        QCOMPARE(stayRowSync("R1"), std::optional<qint64>(1));
+    }
+
+    void anOnlineCheckInWaitsForThePushsWriteOfItsRoom()
+    {
+        runTask(db.insertRoom(room("R1", "101", 0)));
+        f->gate->holdNextCommit("rooms/R1");
+        StatusRepo pusher;
+        StartedTask push(pusher.syncUnsyncedRoomData());
+        QVERIFY(f->gate->waitUntilHeld());
+        StartedTask checkingIn(checkIn("101"));
+        f->gate->release();
+        QVERIFY(push.finish());
+        QVERIFY(checkingIn.finish());
+
+        QCOMPARE(f->snackBar->messages, QStringList());
+        QCOMPARE(localRoom("R1").guestName, QStringLiteral("Ann Lee"));
+        QCOMPARE(localSync().value("R1"), 1);
+        QCOMPARE(runTask(f->cloud->getDocument("rooms/R1"))->fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+        QCOMPARE(runTask(f->cloud->get(CloudQuery("rooms/R1/guestData").whereEqual("isActive", 1))).size(), 1);
+    }
+
+    void anEndedStayChangedDuringItsPushKeepsWaiting()
+    {
+        // Checked out offline; while its push is on the way the guest is checked in again offline.
+        runTask(db.insertRoom(room("R1", "101", 0)));
+        runTask(db.insertGuest(stay("R1", "101", 0, 0)));
+        f->gate->holdNextCommit("guestData");
+        StatusRepo pusher;
+        StartedTask push(pusher.syncUnsyncedRoomData());
+        QVERIFY(f->gate->waitUntilHeld());
+        f->setOnline(false);
+        QVERIFY(runTask(checkIn("101", "Bo Chan")));
+        f->gate->release();
+        QVERIFY(push.finish());
+        QCOMPARE(stayRowSync("R1"), std::optional<qint64>(0));
+        QCOMPARE(runTask(db.getGuests(A)).first().guestName, QStringLiteral("Bo Chan"));
+    }
+
+    // --- rows the cloud can never take ------------------------------------------------------------
+
+    void aRoomTheCloudCannotTakeIsSetAside_data()
+    {
+        QTest::addColumn<QString>("badId");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("no id (downloaded without one)") << "" << "";
+        QTest::newRow("an id that is no document name") << "a/b" << "";
+        QTest::newRow("refused by the server") << "R2" << "rooms/R2";
+    }
+    void aRoomTheCloudCannotTakeIsSetAside()
+    {
+        QFETCH(QString, badId);
+        QFETCH(QString, refused);
+        runTask(db.insertRoom(room("R1", "101", 0)));
+        runTask(db.insertRoom(room(badId, "102", 0)));
+        runTask(db.insertRoom(room("R3", "103", 0, "Ann Lee")));
+        runTask(db.insertGuest(stay("R3", "103", 1, 0)));
+        f->cloud->failWritesTo = refused;
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QVERIFY(runTask(f->cloud->getDocument("rooms/R1")));
+        QVERIFY(runTask(f->cloud->getDocument("rooms/R3")));
+        QCOMPARE(runTask(f->cloud->get(CloudQuery("rooms/R3/guestData"))).size(), 1);
+        QCOMPARE(localSync().value("R1"), 1);
+        QCOMPARE(localSync().value(badId), 0);
+        QVERIFY(f->database.log->all().join('\n').contains("Set aside"));
+        QVERIFY(!f->database.log->all().join('\n').contains("Error syncing unsynced data"));
+
+        // The next push is not blocked either.
+        runTask(db.insertRoom(room("R4", "104", 0)));
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QVERIFY(runTask(f->cloud->getDocument("rooms/R4")));
+    }
+
+    // --- one room and one range per number and text ----------------------------------------------
+
+    void anOfflineRoomOfANumberTheCloudHasIsAdopted_data()
+    {
+        QTest::addColumn<bool>("checkedIn");
+        QTest::newRow("vacant") << false;
+        QTest::newRow("checked in offline") << true;
+    }
+    void anOfflineRoomOfANumberTheCloudHasIsAdopted()
+    {
+        QFETCH(bool, checkedIn);
+        // Another desk created room 150 and its range while this desk did the same offline.
+        runTask(f->cloud->set("rooms/C1", CloudSync::roomFields(room("C1", "150", 1))));
+        runTask(f->cloud->set("roomrange/G1", CloudSync::rangeFields(range("G1", "150", 1))));
+        runTask(db.insertRoomRange(range("U-1", "150", 0)));
+        runTask(db.insertRoom(room("L1", "150", 0, checkedIn ? "Ann Lee" : "vacant")));
+        if (checkedIn)
+            runTask(db.insertGuest(stay("L1", "150", 1, 0)));
+
+        runTask(StatusRepo().syncRoomRange());
+        runTask(StatusRepo().syncUnsyncedRoomData());
+
+        const auto rooms = runTask(f->cloud->get(CloudQuery("rooms").whereEqual("roomNumber", "150")));
+        QCOMPARE(rooms.size(), 1);
+        QCOMPARE(rooms.first().id(), QStringLiteral("C1"));
+        QCOMPARE(runTask(f->cloud->get(CloudQuery("roomrange").whereEqual("roomRange", "150"))).size(), 1);
+        QCOMPARE(localSync(), (QMap<QString, qint64>{{"C1", 1}}));
+        QCOMPARE(runTask(db.getRoomRange(A)).size(), 1);
+        QVERIFY(runTask(db.getRoomRangeWithZero(A)).isEmpty());
+        if (checkedIn) {
+            QCOMPARE(rooms.first().fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+            QCOMPARE(runTask(f->cloud->get(CloudQuery("rooms/C1/guestData").whereEqual("isActive", 1))).size(), 1);
+            QCOMPARE(stayRowSync("C1"), std::optional<qint64>(1));
+        }
+    }
+
+    // --- a push retried after its write went through ---------------------------------------------
+
+    void aPushRetriedAfterALostAnswerAddsNoSecondDocument_data()
+    {
+        QTest::addColumn<QString>("lost");
+        QTest::addColumn<QString>("collection");
+        QTest::newRow("room range") << "roomrange" << "roomrange";
+        QTest::newRow("stay") << "guestData" << "rooms/R1/guestData";
+        QTest::newRow("wake-up call") << "wakeup" << "wakeup";
+    }
+    void aPushRetriedAfterALostAnswerAddsNoSecondDocument()
+    {
+        QFETCH(QString, lost);
+        QFETCH(QString, collection);
+        runTask(db.insertRoomRange(range("U-1", "101", 0)));
+        runTask(db.insertRoom(room("R1", "101", 0, "Ann Lee")));
+        runTask(db.insertGuest(stay("R1", "101", 1, 0)));
+        WakeUpModel call;
+        call.id = QStringLiteral("W-1");
+        call.time = QStringLiteral("06:30");
+        call.date = QStringLiteral("2026-03-08");
+        call.destination = QStringLiteral("101");
+        call.ipAddress = A;
+        runTask(db.insertWakeUp(call));
+        auto pushAll = [] {
+            runTask(StatusRepo().syncRoomRange());
+            runTask(StatusRepo().syncUnsyncedRoomData());
+            runTask(WakeUpRepo().syncWakeUpCalls());
+        };
+        f->gate->failNextCommitAfterWriting(lost);
+        pushAll();
+        pushAll();
+        QCOMPARE(runTask(f->cloud->get(CloudQuery(collection))).size(), 1);
+        QVERIFY(runTask(db.getRoomRangeWithZero(A)).isEmpty());
+        QCOMPARE(stayRowSync("R1"), std::optional<qint64>(1));
+        QVERIFY(runTask(db.getUnsyncWakeUpCalls()).isEmpty());
+    }
+
+    // --- the download beside local changes ------------------------------------------------------------
+
+    void aDownloadKeepsACheckInMadeAfterItBegan()
+    {
+        runTask(f->cloud->set("rooms/R1", CloudSync::roomFields(room("R1", "101", 1))));
+        runTask(db.insertRoom(room("R1", "101", 1)));
+        // The download has read the cloud (room vacant); its answer is held while the clerk
+        // checks a guest in online.
+        f->gate->holdNextRead("rooms", HoldingCloudStore::When::AfterWriting);
+        StatusRepo downloader;
+        StartedTask download(downloader.syncRoomsData());
+        QVERIFY(f->gate->waitUntilHeld());
+        QVERIFY(runTask(checkIn("101")));
+        f->gate->release();
+        QVERIFY(download.finish());
+        QCOMPARE(localRoom("R1").guestName, QStringLiteral("Ann Lee"));
+        QCOMPARE(localSync().value("R1"), 1);
+        // The next download brings nothing older.
+        runTask(StatusRepo().syncAllData());
+        QCOMPARE(localRoom("R1").guestName, QStringLiteral("Ann Lee"));
+    }
+
+    void aDownloadKeepsAStayEndedWhileItRan()
+    {
+        runTask(f->cloud->set("rooms/R1", CloudSync::roomFields(room("R1", "101", 1, "Ann Lee"))));
+        runTask(f->cloud->add("rooms/R1/guestData", CloudSync::guestFields(stay("R1", "101", 1, 1))));
+        runTask(db.insertRoom(room("R1", "101", 1, "Ann Lee")));
+        runTask(db.insertGuest(stay("R1", "101", 1, 1)));
+        f->gate->holdNextRead("guestData", HoldingCloudStore::When::AfterWriting);
+        StatusRepo downloader;
+        StartedTask download(downloader.syncGuestData());
+        QVERIFY(f->gate->waitUntilHeld());
+        // Checked out online meanwhile: the local stay row is gone, the cloud's is ended.
+        QVERIFY(runTask(StatusRepo().removeGuestNameCheckOut("101", nullptr)));
+        f->gate->release();
+        QVERIFY(download.finish());
+        QVERIFY(runTask(db.getGuests(A)).isEmpty());
+    }
+
+    void aWakeUpCallDeletedOfflineStaysDeletedAfterADownload()
+    {
+        runTask(f->cloud->set("wakeup/W1", {{"id", "W1"}, {"time", "06:30"}, {"date", "2026-03-08"}, {"destination", "101"},
+                                            {"ipAddress", A}, {"sync", 1}}));
+        runTask(StatusRepo().syncWakeUpCallsData());
+        QCOMPARE(runTask(db.getWakeUpCalls(A)).size(), 1);
+        f->setOnline(false);
+        runTask(WakeUpRepo().deleteWakeUpCall("W1"));
+        runTask(StatusRepo().syncWakeUpCallsData());
+        QVERIFY(runTask(db.getWakeUpCalls(A)).isEmpty());
+        f->setOnline(true);
+        runTask(WakeUpRepo().syncWakeUpCalls());
+        runTask(StatusRepo().syncWakeUpCallsData());
+        QVERIFY(runTask(db.getWakeUpCalls(A)).isEmpty());
+        QVERIFY(runTask(f->cloud->get(CloudQuery("wakeup"))).isEmpty());
     }
 };
 

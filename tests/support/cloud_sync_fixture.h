@@ -10,6 +10,7 @@
 #include "service/preference_store.h"
 #include "support/database_fixture.h"
 #include "support/fake_presenters.h"
+#include "support/holding_cloud_store.h"
 #include "support/run_task.h"
 #include "support/scripted_cloud_store.h"
 
@@ -18,7 +19,7 @@
 #include <functional>
 
 // One front desk for the repository tests: a fresh local database and data folder, the
-// embedded cloud store (wrapped so tests can make writes fail) registered as the cloud store,
+// embedded cloud store (wrapped so tests can make writes fail or hold them) registered as the cloud store,
 // the current call-server address set, the network watcher and the room list registered, and
 // recording stand-ins for the overlay and the snack bar.
 class CloudSyncFixture {
@@ -32,7 +33,8 @@ public:
         const QString folder = database.dir->path();
         auto store = makeStore ? makeStore(folder)
                                : std::make_shared<EmbeddedCloudStore>(QDir(folder).filePath(QStringLiteral("cloud.db")));
-        cloud = std::make_shared<ScriptedCloudStore>(store);
+        gate = std::make_shared<HoldingCloudStore>(store);
+        cloud = std::make_shared<ScriptedCloudStore>(gate);
         PluginRegistry::instance().add<CloudStore>(kCloudStorePlugin, cloud);
         PreferenceStore::instance().reload();
         PreferenceStore::instance().setString(PreferenceKeys::ipAddress, address);
@@ -45,6 +47,7 @@ public:
     }
     ~CloudSyncFixture()
     {
+        CloudSync::cancelPushRetry();
         ControllerRegistry::instance().reset();
         PluginRegistry::instance().remove(kCloudStorePlugin);
         LoadingOverlayPresenter::setCurrent(nullptr);
@@ -55,6 +58,8 @@ public:
     void setOnline(bool online) { connectivity->isOnline = online; }
 
     DatabaseFixture database;
+    // Holds one commit or read until the test releases it (under `cloud`).
+    std::shared_ptr<HoldingCloudStore> gate;
     std::shared_ptr<ScriptedCloudStore> cloud;
     ConnectivityController *connectivity = nullptr;
     StatusController *rooms = nullptr;

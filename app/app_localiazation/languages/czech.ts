@@ -923,5 +923,9 @@
         <source>Last Name</source>
         <translation>Last Name</translation>
     </message>
+    <message>
+        <source>This stay has already ended at another desk; nothing was changed</source>
+        <translation>Tento pobyt již byl ukončen na jiné recepci; nic nebylo změněno</translation>
+    </message>
 </context>
 </TS>

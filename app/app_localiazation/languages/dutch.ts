@@ -923,5 +923,9 @@
         <source>Last Name</source>
         <translation>Achternaam</translation>
     </message>
+    <message>
+        <source>This stay has already ended at another desk; nothing was changed</source>
+        <translation>Dit verblijf is al aan een andere balie beëindigd; er is niets gewijzigd</translation>
+    </message>
 </context>
 </TS>

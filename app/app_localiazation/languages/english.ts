@@ -167,5 +167,9 @@
         <source>Checkout</source>
         <translation>Checkout</translation>
     </message>
+    <message>
+        <source>This stay has already ended at another desk; nothing was changed</source>
+        <translation>This stay has already ended at another desk; nothing was changed</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,9 @@
         <source>Last Name</source>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>This stay has already ended at another desk; nothing was changed</source>
+        <translation>Ce séjour a déjà été clôturé à une autre réception ; rien n&apos;a été modifié</translation>
+    </message>
 </context>
 </TS>

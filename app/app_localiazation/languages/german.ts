@@ -927,5 +927,9 @@
         <source>Last Name</source>
         <translation>Nachname</translation>
     </message>
+    <message>
+        <source>This stay has already ended at another desk; nothing was changed</source>
+        <translation>Dieser Aufenthalt wurde bereits an einer anderen Rezeption beendet; nichts wurde geändert</translation>
+    </message>
 </context>
 </TS>

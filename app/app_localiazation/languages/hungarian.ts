@@ -927,5 +927,9 @@
         <source>Last Name</source>
         <translation>Vezetéknév</translation>
     </message>
+    <message>
+        <source>This stay has already ended at another desk; nothing was changed</source>
+        <translation>Ez a tartózkodás már egy másik recepción lezárult; semmi sem változott</translation>
+    </message>
 </context>
 </TS>

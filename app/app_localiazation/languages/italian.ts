@@ -927,5 +927,9 @@
         <source>Last Name</source>
         <translation>Cognome</translation>
     </message>
+    <message>
+        <source>This stay has already ended at another desk; nothing was changed</source>
+        <translation>Questo soggiorno è già stato chiuso a un&apos;altra reception; non è stato modificato nulla</translation>
+    </message>
 </context>
 </TS>

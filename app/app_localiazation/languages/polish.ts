@@ -927,5 +927,9 @@
         <source>Last Name</source>
         <translation>Nazwisko</translation>
     </message>
+    <message>
+        <source>This stay has already ended at another desk; nothing was changed</source>
+        <translation>Ten pobyt został już zakończony w innej recepcji; nic nie zmieniono</translation>
+    </message>
 </context>
 </TS>

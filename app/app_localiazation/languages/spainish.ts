@@ -927,5 +927,9 @@
         <source>Last Name</source>
         <translation>Apellido</translation>
     </message>
+    <message>
+        <source>This stay has already ended at another desk; nothing was changed</source>
+        <translation>Esta estancia ya se cerró en otra recepción; no se ha cambiado nada</translation>
+    </message>
 </context>
 </TS>

@@ -1,11 +1,13 @@
 #include "view/check_out_screens/check_out_occupied_screen.h"
 
+#include "app_localiazation/app_translation.h"
 #include "controllers/check_controllers/edit_check_out_controller.h"
 #include "controllers/connectivity_controller.h"
 #include "repositories/status_methods_repo.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
 #include "utils/picked_date.h"
+#include "utils/utils.h"
 #include "widgets/phone_numbers.h"
 
 CheckOutOccupiedScreen::CheckOutOccupiedScreen(QWidget *parent)
@@ -82,11 +84,13 @@ QCoro::Task<> CheckOutOccupiedScreen::save()
     const PhoneNumberValue phone = m_state.phone;
     QString dialDigits = PhoneNumbers::dialCodeFor(phone.isoCode);
     dialDigits.remove(QLatin1Char('+'));
-    co_await repo->updateGuestData(roomNumber(), c->firstNameController.text() + QLatin1Char(' ') + c->lastNameController.text(),
+    const StayEditResult result = co_await repo->updateGuestData(roomNumber(), c->firstNameController.text() + QLatin1Char(' ') + c->lastNameController.text(),
                                    c->emailController.text(), phone.number, phone.isoCode, dialDigits,
                                    c->checkInDateController.text(), c->checkOutDateController.text(),
                                    c->checkInTimeController.text(), c->checkOutTimeController.text(),
                                    c->numberOfGuestsController.text());
+    if (result.endedElsewhere())
+        AppUtils::showSnackBar(self.data(), trKey(StatusRepo::stayEndedElsewhere));
     c->clear();
     if (self)
         self->close();

@@ -1,0 +1,184 @@
+// What the three repositories share for the push: one push at a time with a re-run, and the
+// push again 60 s later while rows wait and the desk is online.
+#include "repositories/cloud_sync_support.h"
+#include "repositories/status_methods_repo.h"
+#include "repositories/wakeup_methods_repo.h"
+#include "runtime/spawn.h"
+#include "support/cloud_sync_fixture.h"
+#include "support/started_task.h"
+#include "support/virtual_clock.h"
+
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+const QString A = CloudSyncFixture::address;
+
+RoomModel room(const QString &id, const QString &number, qint64 sync, const QString &guest = QStringLiteral("vacant"))
+{
+    RoomModel r;
+    r.id = id;
+    r.roomNumber = number;
+    r.guestName = guest;
+    r.ipAddress = A;
+    r.sync = sync;
+    return r;
+}
+
+GuestInfoModel stay(const QString &roomId, const QString &number)
+{
+    GuestInfoModel g;
+    g.id = roomId;
+    g.isActive = 1;
+    g.guestName = QStringLiteral("Ann Lee");
+    g.roomNumber = number;
+    g.ipAddress = A;
+    g.sync = 0;
+    g.checkInDate = QStringLiteral("2026-03-07");
+    g.checkOutDate = QStringLiteral("2026-03-09");
+    return g;
+}
+
+WakeUpModel wakeUp(const QString &id)
+{
+    WakeUpModel c;
+    c.id = id;
+    c.time = QStringLiteral("06:30");
+    c.date = QStringLiteral("2026-03-08");
+    c.destination = QStringLiteral("101");
+    c.ipAddress = A;
+    return c;
+}
+
+qint64 roomSync(const QString &id)
+{
+    for (const auto &r : runTask(DatabaseHelper().getRooms(A)))
+        if (r.id == id)
+            return r.sync.value_or(-1);
+    return -1;
+}
+
+// The network watcher's online branch ends in an error here (no call-server port is stored);
+// only its push matters.
+void finishQuietly(StartedTask &task)
+{
+    try {
+        QVERIFY(task.finish());
+    } catch (const std::exception &) {
+    }
+}
+} // namespace
+
+class TestCloudSyncSupport : public QObject {
+    Q_OBJECT
+    std::unique_ptr<CloudSyncFixture> f;
+    DatabaseHelper db;
+
+    int count(const QString &collection) { return int(runTask(f->cloud->get(CloudQuery(collection))).size()); }
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<CloudSyncFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void twoNetworkUpReportsDuringOnePushWriteEachDocumentOnce()
+    {
+        RoomRangeModel range;
+        range.id = QStringLiteral("U-1");
+        range.roomRange = QStringLiteral("101");
+        range.ipAddress = A;
+        runTask(db.insertRoomRange(range));
+        runTask(db.insertRoom(room("R1", "101", 0, "Ann Lee")));
+        runTask(db.insertGuest(stay("R1", "101")));
+        runTask(db.insertWakeUp(wakeUp("W-1")));
+
+        // Wi-Fi comes up; while its push waits on the cloud, Ethernet comes up too.
+        f->gate->holdNextCommit("roomrange");
+        StartedTask first(f->connectivity->_updateState(NetworkKind::Wifi));
+        QVERIFY(f->gate->waitUntilHeld());
+        StartedTask second(f->connectivity->_updateState(NetworkKind::Ethernet));
+        finishQuietly(second);
+        f->gate->release();
+        finishQuietly(first);
+
+        QCOMPARE(count("roomrange"), 1);
+        QCOMPARE(count("rooms"), 1);
+        QCOMPARE(count("rooms/R1/guestData"), 1);
+        QCOMPARE(count("wakeup"), 1);
+        QVERIFY(runTask(db.getUnsyncWakeUpCalls()).isEmpty());
+        QCOMPARE(roomSync("R1"), 1);
+    }
+
+    void aPushRequestedDuringAPushRunsOnceMoreAfterIt()
+    {
+        runTask(db.insertWakeUp(wakeUp("W-1")));
+        f->gate->holdNextCommit("wakeup/W-1");
+        StartedTask first(CloudSync::pushWaiting());
+        QVERIFY(f->gate->waitUntilHeld());
+        // Booked offline while the push is on its way, then the network is reported up again.
+        runTask(db.insertWakeUp(wakeUp("W-2")));
+        StartedTask second(CloudSync::pushWaiting());
+        QVERIFY(second.finish()); // returns at once: the running push takes the request
+        QCOMPARE(count("wakeup"), 0);
+        f->gate->release();
+        QVERIFY(first.finish());
+        QCOMPARE(count("wakeup"), 2);
+        QVERIFY(runTask(db.getUnsyncWakeUpCalls()).isEmpty());
+    }
+
+    void rowsSetBackWhileOnlineArePushedEverySixtySeconds()
+    {
+        VirtualClock clock;
+        runTask(db.insertRoom(room("R1", "101", 1)));
+        runTask(f->cloud->set("rooms/R1", CloudSync::roomFields(room("R1", "101", 1))));
+        f->cloud->failWritesTo = QStringLiteral("rooms/R1");
+        QVERIFY(runTask(StatusRepo().addGuestData("101", "Ann Lee", "", "US", "2025550100", "+1", "2026-03-07",
+                                                  "2026-03-09", "14:00", "2", "11:00", nullptr)));
+        QCOMPARE(roomSync("R1"), 0);
+        f->cloud->failWritesTo.clear();
+
+        // The first try finds the cloud out of reach; the next one, 60 s later, gets through.
+        f->cloud->failReads = true;
+        clock.advance(59s);
+        VirtualClock::drainEvents();
+        QVERIFY(!f->database.log->all().join('\n').contains("Error syncing unsynced data"));
+        clock.advance(1s);
+        QTRY_VERIFY(f->database.log->all().join('\n').contains("Error syncing unsynced data"));
+        QCOMPARE(roomSync("R1"), 0);
+        f->cloud->failReads = false;
+        clock.advance(60s);
+        QTRY_COMPARE(roomSync("R1"), 1);
+        QCOMPARE(runTask(f->cloud->getDocument("rooms/R1"))->fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+        QCOMPARE(clock.pendingTimers(), 0);
+    }
+
+    void noPushIsRetriedWhileOffline()
+    {
+        VirtualClock clock;
+        runTask(db.insertRoom(room("R1", "101", 0)));
+        f->cloud->failReads = true;
+        runTask(CloudSync::pushWaiting());
+        QVERIFY(f->database.log->all().join('\n').contains("Error syncing unsynced data"));
+        f->cloud->failReads = false;
+        f->setOnline(false);
+        clock.advance(120s);
+        VirtualClock::drainEvents();
+        QCOMPARE(roomSync("R1"), 0);
+        QVERIFY(!runTask(f->cloud->getDocument("rooms/R1")));
+    }
+
+    void aStaysDocumentIdFollowsTheStay()
+    {
+        GuestInfoModel a = stay("R1", "101");
+        GuestInfoModel b = a;
+        b.sync = 1;
+        b.isActive = 0;
+        QCOMPARE(CloudSync::stayDocumentId(a), CloudSync::stayDocumentId(b));
+        QCOMPARE(CloudSync::stayDocumentId(a).size(), 20);
+        b.guestName = QStringLiteral("Bo Chan");
+        QVERIFY(CloudSync::stayDocumentId(a) != CloudSync::stayDocumentId(b));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCloudSyncSupport)
+#include "tst_cloud_sync_support.moc"
