@@ -162,6 +162,11 @@ void cancelPushRetry()
     pushState().retry.cancel();
 }
 
+bool isPushing()
+{
+    return pushState().running;
+}
+
 QString stayDocumentId(const GuestInfoModel &stay)
 {
     GuestInfoModel identity = stay;

@@ -56,6 +56,7 @@ QCoro::Task<> pushWaiting();
 // write refused): while online, push again in 60 s.
 void retryPushLater();
 void cancelPushRetry();
+bool isPushing();
 inline constexpr std::chrono::milliseconds pushRetryDelay{60000};
 // The id under which a stay is added by a push: the same stay gives the same id, so a push
 // retried after its write went through cannot add the stay twice.

@@ -32,6 +32,8 @@ public:
     // The next matching commit is applied and then fails as if the server's answer was lost.
     void failNextCommitAfterWriting(const QString &pathPart = {}) { m_lostAnswer = Trap{true, pathPart, When::AfterWriting}; }
 
+    // Disarms whatever hold has not caught an operation yet.
+    void cancelHolds() { m_commit = m_read = m_lostAnswer = Trap{}; }
     bool isHolding() const { return bool(m_waiting); }
     // Runs the event loop until an operation is held (false after `timeoutMs`).
     bool waitUntilHeld(int timeoutMs = 10000)
