@@ -163,6 +163,8 @@ QCoro::Task<bool> SettingRepo::addRangeWrite(QString rangeText, QStringList numb
             room.ipAddress = address;
             room.sync = 1;
             writes.append({CloudWrite::Kind::Set, roomPath(id), roomFields(room)});
+            // Waiting (sync 0) until the commit went through, then marked.
+            room.sync = 0;
             created << room;
             co_await dbHelper.insertRoom(room);
         }
@@ -177,6 +179,7 @@ QCoro::Task<bool> SettingRepo::addRangeWrite(QString rangeText, QStringList numb
         } else {
             range.id = sameRange.first().id();
         }
+        range.sync = 0;
         co_await dbHelper.insertRoomRange(range);
 
         QString cloudError;
@@ -185,14 +188,11 @@ QCoro::Task<bool> SettingRepo::addRangeWrite(QString rangeText, QStringList numb
         } catch (const std::exception &e) {
             cloudError = QString::fromUtf8(e.what());
         }
-        if (!cloudError.isEmpty()) {
+        if (cloudError.isEmpty()) {
+            co_await dbHelper.markRoomsSynced(created);
+            co_await dbHelper.markRoomRangesSynced(QList<RoomRangeModel>() << range);
+        } else {
             // Not in the cloud: the new rows wait for the next push.
-            for (RoomModel room : created) {
-                room.sync = 0;
-                co_await dbHelper.updateRoom(room);
-            }
-            range.sync = 0;
-            co_await dbHelper.updateRoomRange(range);
             Logger::error(cloudError);
             retryPushLater();
         }

@@ -73,18 +73,13 @@ QCoro::Task<std::optional<CloudDocument>> StatusRepo::findCloudRoom(QString room
     co_return docs.first();
 }
 
-QCoro::Task<> StatusRepo::markUnsynced(std::optional<RoomModel> room, std::optional<GuestInfoModel> stay)
+QCoro::Task<> StatusRepo::confirmSynced(std::optional<RoomModel> room, std::optional<GuestInfoModel> stay)
 {
-    // The cloud did not take the change: the rows wait for the next push instead.
-    if (room) {
-        room->sync = 0;
-        co_await dbHelper.updateRoom(*room);
-    }
-    if (stay) {
-        stay->sync = 0;
-        co_await dbHelper.insertGuest(*stay);
-    }
-    retryPushLater();
+    // Only what still holds the version the cloud took; a change made meanwhile keeps waiting.
+    if (room)
+        co_await dbHelper.markRoomsSynced(QList<RoomModel>() << *room);
+    if (stay)
+        co_await dbHelper.markGuestsSynced(QList<GuestInfoModel>() << *stay);
 }
 
 namespace {
@@ -161,21 +156,36 @@ QCoro::Task<bool> StatusRepo::addGuestWrite(bool online, GuestInfoModel given, R
                 co_await reloadRoomList();
                 continue;
             }
+            // Stored waiting (sync 0) and marked synced once the cloud has it: a failed cloud
+            // write leaves the rows for the push, and a download meanwhile leaves them alone.
             auto guard = co_await deskLock().lock();
-            co_await dbHelper.updateRoomWithGuest(room, stay);
+            RoomModel waitingRoom = room;
+            GuestInfoModel waitingStay = stay;
+            waitingRoom.sync = 0;
+            waitingStay.sync = 0;
+            co_await dbHelper.updateRoomWithGuest(waitingRoom, waitingStay);
             stored = true;
             QString cloudError;
             std::exception_ptr cloudFailure;
             try {
-                co_await firestore->update(roomPath(r.id), roomFields(room));
-                co_await firestore->add(guestCollection(r.id), guestFields(stay));
+                // A stay the cloud still has as current here is over (its check-out may not have
+                // reached the cloud yet): ended in the same commit, so a room never has two.
+                const auto stale = co_await firestore->get(
+                    CloudQuery(guestCollection(r.id)).whereEqual(QStringLiteral("isActive"), 1));
+                CloudWriteBatch batch;
+                batch.update(roomPath(r.id), roomFields(room));
+                for (const CloudDocument &doc : stale)
+                    batch.update(doc.path, endedStayFields());
+                batch.set(firestore->newDocumentPath(guestCollection(r.id)), guestFields(stay));
+                co_await firestore->commit(std::move(batch));
             } catch (const std::exception &e) {
                 cloudError = QString::fromUtf8(e.what());
                 cloudFailure = std::current_exception();
             }
+            if (cloudError.isEmpty() || isGone(cloudFailure))
+                co_await confirmSynced(waitingRoom, waitingStay);
             if (!cloudError.isEmpty()) {
-                if (!isGone(cloudFailure))
-                    co_await markUnsynced(room, stay);
+                retryPushLater();
                 throw AppError(cloudError);
             }
             co_await reloadRoomList();
@@ -285,7 +295,11 @@ QCoro::Task<bool> StatusRepo::updateGuestWrite(bool online, QString roomId, QStr
         room.checkInDate = stay.checkInDate;
         room.checkOutDate = stay.checkOutDate;
         room.sync = 1;
-        co_await dbHelper.updateRoomWithGuest(room, stay);
+        RoomModel waitingRoom = room;
+        GuestInfoModel waitingStay = stay;
+        waitingRoom.sync = 0;
+        waitingStay.sync = 0;
+        co_await dbHelper.updateRoomWithGuest(waitingRoom, waitingStay);
         result->kind = Kind::Stored;
         QString cloudError;
         std::exception_ptr cloudFailure;
@@ -296,10 +310,11 @@ QCoro::Task<bool> StatusRepo::updateGuestWrite(bool online, QString roomId, QStr
             cloudError = QString::fromUtf8(e.what());
             cloudFailure = std::current_exception();
         }
+        if (cloudError.isEmpty() || isGone(cloudFailure))
+            co_await confirmSynced(waitingRoom, waitingStay);
         guard.unlock();
         if (!cloudError.isEmpty()) {
-            if (!isGone(cloudFailure))
-                co_await markUnsynced(room, stay);
+            retryPushLater();
             throw AppError(cloudError);
         }
         if (hooks().loadStayIntoEditForm)
@@ -370,15 +385,25 @@ QCoro::Task<bool> StatusRepo::checkOutWrite(bool online, QString roomNumber)
         }
 
         const QString roomId = roomDoc->id();
-        // Kept so that a failed cloud write can leave the stay for the next push.
-        const auto stay = co_await dbHelper.findGuestByIpAndRoomNumber(ipAddress, roomNumber);
+        // Until the cloud has the check-out, the room and the ended stay wait (sync 0): a failed
+        // cloud write leaves them for the push, and a download meanwhile leaves them alone.
+        const auto found = co_await dbHelper.findGuestByIpAndRoomNumber(ipAddress, roomNumber);
+        std::optional<GuestInfoModel> ended;
+        if (found && found->id == roomId) {
+            ended = *found;
+            ended->isActive = 0;
+            ended->sync = 0;
+        }
         RoomModel room;
         room.id = roomId;
         room.roomNumber = roomNumber;
         room.guestName = kVacant;
         room.ipAddress = ipAddress;
-        room.sync = 1;
-        co_await dbHelper.updateRoomAndDeleteGuest(room, roomId);
+        room.sync = 0;
+        if (ended)
+            co_await dbHelper.updateRoomWithGuest(room, *ended);
+        else
+            co_await dbHelper.updateRoomAndDeleteGuest(room, roomId);
         co_await reloadRoomList();
 
         QString cloudError;
@@ -395,16 +420,15 @@ QCoro::Task<bool> StatusRepo::checkOutWrite(bool online, QString roomNumber)
             cloudError = QString::fromUtf8(e.what());
             cloudFailure = std::current_exception();
         }
-        guard.unlock();
-        if (!cloudError.isEmpty() && !isGone(cloudFailure)) {
-            std::optional<GuestInfoModel> ended;
-            if (stay && stay->id == roomId) {
-                ended = *stay;
-                ended->isActive = 0;
-            }
-            co_await markUnsynced(room, ended);
+        if (cloudError.isEmpty() || isGone(cloudFailure)) {
+            // Done in the cloud: the room is synced and the ended stay is not kept here.
+            co_await dbHelper.markRoomsSynced(QList<RoomModel>() << room);
+            if (ended)
+                co_await dbHelper.deleteGuestIfUnchanged(*ended);
         }
+        guard.unlock();
         if (!cloudError.isEmpty()) {
+            retryPushLater();
             // The check-out is stored and waits for the next push, as a check-in does: the caller
             // must still tell the call server, or the desk and the call server disagree.
             reportUncaught(std::make_exception_ptr(AppError(cloudError)));

@@ -23,8 +23,9 @@ struct StayEditResult {
 // the push of rows waiting with sync 0, and the full download of a call server's data.
 //
 // Online (ConnectivityController::isOnline, read once per action) a row is stored locally with
-// sync 1 and mirrored to the cloud; offline it is stored with sync 0 for the next push. When a
-// cloud write fails, the rows it touched are set back to sync 0 so the next push sends them.
+// sync 1 and mirrored to the cloud; offline it is stored with sync 0 for the next push. Online
+// the rows are stored waiting and marked sync 1 once the cloud has them, so a failed cloud
+// write leaves them for the next push.
 //
 // The overlay writes return a task that ends with the write and tells whether the change was
 // stored. The repository must outlive the tasks it hands out.
@@ -90,7 +91,7 @@ private:
     QCoro::Task<bool> checkOutLocally(QString roomNumber);
     QCoro::Task<bool> removeRoomWrite(QString roomNumber);
     QCoro::Task<std::optional<CloudDocument>> findCloudRoom(QString roomNumber, QString address);
-    QCoro::Task<> markUnsynced(std::optional<RoomModel> room, std::optional<GuestInfoModel> stay);
+    QCoro::Task<> confirmSynced(std::optional<RoomModel> room, std::optional<GuestInfoModel> stay);
     struct CloudRooms;
     QCoro::Task<CloudRooms> readCloudRooms();
     QCoro::Task<> pushStays(RoomModel room);

@@ -114,6 +114,8 @@ public:
                                                QStringList keep = {});
     QCoro::Task<int> storeDownloadedWakeUps(QList<WakeUpModel> rows, QList<WakeUpModel> before, QStringList keep = {});
     QCoro::Task<QList<RoomModel>> getRoomsByIds(QStringList ids);
+    // Removes the stay row when it still holds what was written (sync aside).
+    QCoro::Task<bool> deleteGuestIfUnchanged(GuestInfoModel asWritten);
     // Every stay row of the address, ended and waiting ones included ("" = every address).
     QCoro::Task<QList<GuestInfoModel>> getAllGuests(QString ipAddress);
     // A room made offline whose number another desk already gave a cloud room. When `local`

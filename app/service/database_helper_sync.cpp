@@ -166,6 +166,17 @@ QCoro::Task<QList<RoomModel>> DatabaseHelper::getRoomsByIds(QStringList ids)
     });
 }
 
+QCoro::Task<bool> DatabaseHelper::deleteGuestIfUnchanged(GuestInfoModel asWritten)
+{
+    return inTransaction<bool>(QStringLiteral("deleteGuestIfUnchanged"), [asWritten](SqliteConnection &db) {
+        const auto current = readOne(db, guestTable(), asWritten.id);
+        if (!current || withoutSync(mapOf(*current)) != withoutSync(mapOf(asWritten)))
+            return false;
+        db.remove(kGuests, QStringLiteral("id = ?"), {asWritten.id});
+        return true;
+    });
+}
+
 QCoro::Task<QList<GuestInfoModel>> DatabaseHelper::getAllGuests(QString ipAddress)
 {
     return inTransaction<QList<GuestInfoModel>>(QStringLiteral("getAllGuests"), [ipAddress](SqliteConnection &db) {

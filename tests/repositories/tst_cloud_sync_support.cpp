@@ -6,6 +6,7 @@
 #include "runtime/spawn.h"
 #include "support/cloud_sync_fixture.h"
 #include "support/started_task.h"
+#include "support/sync_records.h"
 #include "support/virtual_clock.h"
 
 #include <QtTest>
@@ -15,41 +16,8 @@ using namespace std::chrono_literals;
 namespace {
 const QString A = CloudSyncFixture::address;
 
-RoomModel room(const QString &id, const QString &number, qint64 sync, const QString &guest = QStringLiteral("vacant"))
-{
-    RoomModel r;
-    r.id = id;
-    r.roomNumber = number;
-    r.guestName = guest;
-    r.ipAddress = A;
-    r.sync = sync;
-    return r;
-}
-
-GuestInfoModel stay(const QString &roomId, const QString &number)
-{
-    GuestInfoModel g;
-    g.id = roomId;
-    g.isActive = 1;
-    g.guestName = QStringLiteral("Ann Lee");
-    g.roomNumber = number;
-    g.ipAddress = A;
-    g.sync = 0;
-    g.checkInDate = QStringLiteral("2026-03-07");
-    g.checkOutDate = QStringLiteral("2026-03-09");
-    return g;
-}
-
-WakeUpModel wakeUp(const QString &id)
-{
-    WakeUpModel c;
-    c.id = id;
-    c.time = QStringLiteral("06:30");
-    c.date = QStringLiteral("2026-03-08");
-    c.destination = QStringLiteral("101");
-    c.ipAddress = A;
-    return c;
-}
+using SyncRecords::room;
+using SyncRecords::wakeUp;
 
 qint64 roomSync(const QString &id)
 {
@@ -83,13 +51,9 @@ private Q_SLOTS:
 
     void twoNetworkUpReportsDuringOnePushWriteEachDocumentOnce()
     {
-        RoomRangeModel range;
-        range.id = QStringLiteral("U-1");
-        range.roomRange = QStringLiteral("101");
-        range.ipAddress = A;
-        runTask(db.insertRoomRange(range));
+        runTask(db.insertRoomRange(SyncRecords::range("U-1", "101", 0)));
         runTask(db.insertRoom(room("R1", "101", 0, "Ann Lee")));
-        runTask(db.insertGuest(stay("R1", "101")));
+        runTask(db.insertGuest(SyncRecords::stay("R1", "101", 1, 0)));
         runTask(db.insertWakeUp(wakeUp("W-1")));
 
         // Wi-Fi comes up; while its push waits on the cloud, Ethernet comes up too.
@@ -169,7 +133,7 @@ private Q_SLOTS:
 
     void aStaysDocumentIdFollowsTheStay()
     {
-        GuestInfoModel a = stay("R1", "101");
+        GuestInfoModel a = SyncRecords::stay("R1", "101", 1, 0);
         GuestInfoModel b = a;
         b.sync = 1;
         b.isActive = 0;

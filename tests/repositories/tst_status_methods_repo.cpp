@@ -211,6 +211,23 @@ private Q_SLOTS:
         QVERIFY(!runTask(f->cloud->getDocument("rooms/R1")));
     }
 
+    // Checked out offline, then checked in again online before any push: the ended stay never
+    // reached the cloud, and the new one must not stand beside it there.
+    void checkInAfterAnOfflineCheckOutLeavesOneCurrentStay()
+    {
+        seedRoom(room("R1", "101"), true);
+        StatusRepo repo;
+        QVERIFY(runTask(checkIn(repo, "101")));
+        f->setOnline(false);
+        QVERIFY(runTask(repo.removeGuestNameCheckOut("101", nullptr)));
+        f->setOnline(true);
+        QVERIFY(runTask(checkIn(repo, "101")));
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QCOMPARE(runTask(f->cloud->get(CloudQuery("rooms/R1/guestData").whereEqual("isActive", 1))).size(), 1);
+        QCOMPARE(cloudStays(*f->cloud, "R1").size(), 2);
+        QCOMPARE(localStay("R1")->sync, std::optional<qint64>(1));
+    }
+
     void loadingAStayFillsTheEditForm()
     {
         seedRoom(room("R1", "101"), true);

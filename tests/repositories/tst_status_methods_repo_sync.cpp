@@ -3,49 +3,17 @@
 #include "repositories/wakeup_methods_repo.h"
 #include "support/cloud_sync_fixture.h"
 #include "support/started_task.h"
+#include "support/sync_records.h"
 
 #include <QtTest>
 
 namespace {
 const QString A = CloudSyncFixture::address;
 
-RoomModel room(const QString &id, const QString &number, qint64 sync, const QString &guest = QStringLiteral("vacant"))
-{
-    RoomModel r;
-    r.id = id;
-    r.roomNumber = number;
-    r.guestName = guest;
-    r.ipAddress = A;
-    r.sync = sync;
-    return r;
-}
-
-GuestInfoModel stay(const QString &roomId, const QString &number, qint64 active, qint64 sync)
-{
-    GuestInfoModel g;
-    g.id = roomId;
-    g.isActive = active;
-    g.guestName = QStringLiteral("Ann Lee");
-    g.roomNumber = number;
-    g.ipAddress = A;
-    g.sync = sync;
-    g.code = QStringLiteral("US");
-    g.countryCode = QStringLiteral("+1");
-    g.checkInDate = QStringLiteral("2026-03-07");
-    g.checkOutDate = QStringLiteral("2026-03-09");
-    g.numberOfGuests = QStringLiteral("1");
-    return g;
-}
-
-RoomRangeModel range(const QString &id, const QString &text, qint64 sync)
-{
-    RoomRangeModel r;
-    r.id = id;
-    r.roomRange = text;
-    r.ipAddress = A;
-    r.sync = sync;
-    return r;
-}
+using SyncRecords::localRoom;
+using SyncRecords::range;
+using SyncRecords::room;
+using SyncRecords::stay;
 
 QCoro::Task<bool> checkIn(const QString &number, const QString &guest = QStringLiteral("Ann Lee"))
 {
@@ -54,14 +22,6 @@ QCoro::Task<bool> checkIn(const QString &number, const QString &guest = QStringL
                                          QStringLiteral("2025550100"), QStringLiteral("+1"), QStringLiteral("2026-03-07"),
                                          QStringLiteral("2026-03-09"), QStringLiteral("14:00"), QStringLiteral("2"),
                                          QStringLiteral("11:00"), nullptr);
-}
-
-RoomModel localRoom(const QString &id)
-{
-    for (const auto &r : runTask(DatabaseHelper().getRooms(QString())))
-        if (r.id == id)
-            return r;
-    return {};
 }
 
 QMap<QString, qint64> localSync()
@@ -443,13 +403,7 @@ private Q_SLOTS:
         runTask(db.insertRoomRange(range("U-1", "101", 0)));
         runTask(db.insertRoom(room("R1", "101", 0, "Ann Lee")));
         runTask(db.insertGuest(stay("R1", "101", 1, 0)));
-        WakeUpModel call;
-        call.id = QStringLiteral("W-1");
-        call.time = QStringLiteral("06:30");
-        call.date = QStringLiteral("2026-03-08");
-        call.destination = QStringLiteral("101");
-        call.ipAddress = A;
-        runTask(db.insertWakeUp(call));
+        runTask(db.insertWakeUp(SyncRecords::wakeUp("W-1")));
         auto pushAll = [] {
             runTask(StatusRepo().syncRoomRange());
             runTask(StatusRepo().syncUnsyncedRoomData());

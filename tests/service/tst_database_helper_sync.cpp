@@ -1,53 +1,24 @@
 // The local side of the cloud sync: compare-and-set marks, downloads that keep local changes,
 // and a room or range made offline giving way to the cloud's of the same number or text.
 #include "support/database_fixture.h"
+#include "support/sync_records.h"
 
 #include <QtTest>
 
 namespace {
-const QString A = QStringLiteral("10.0.0.1");
+const QString A = SyncRecords::address;
 
-RoomModel room(const QString &id, const QString &number, qint64 sync, const QString &guest = QStringLiteral("vacant"))
-{
-    RoomModel r;
-    r.id = id;
-    r.roomNumber = number;
-    r.guestName = guest;
-    r.ipAddress = A;
-    r.sync = sync;
-    return r;
-}
+using SyncRecords::room;
+using SyncRecords::wakeUp;
 
 GuestInfoModel stay(const QString &id, const QString &name, qint64 sync)
 {
-    GuestInfoModel g;
-    g.id = id;
-    g.isActive = 1;
-    g.guestName = name;
-    g.roomNumber = QStringLiteral("101");
-    g.ipAddress = A;
-    g.sync = sync;
-    return g;
-}
-
-WakeUpModel wakeUp(const QString &id, qint64 sync)
-{
-    WakeUpModel c;
-    c.id = id;
-    c.time = QStringLiteral("06:30");
-    c.date = QStringLiteral("2026-03-08");
-    c.destination = QStringLiteral("101");
-    c.ipAddress = A;
-    c.sync = sync;
-    return c;
+    return SyncRecords::stay(id, QStringLiteral("101"), 1, sync, name);
 }
 
 RoomModel stored(const QString &id)
 {
-    for (const auto &r : runTask(DatabaseHelper().getRooms(QString())))
-        if (r.id == id)
-            return r;
-    return {};
+    return SyncRecords::localRoom(id);
 }
 } // namespace
 
@@ -79,10 +50,7 @@ private Q_SLOTS:
     {
         runTask(db.insertGuest(stay("R1", "Ann Lee", 0)));
         runTask(db.insertWakeUp(wakeUp("W1", 0)));
-        RoomRangeModel range;
-        range.id = QStringLiteral("U-1");
-        range.roomRange = QStringLiteral("101");
-        range.ipAddress = A;
+        const RoomRangeModel range = SyncRecords::range("U-1", "101", 0);
         runTask(db.insertRoomRange(range));
         const auto stays = runTask(db.getUnsyncGuests(QString(), A));
         runTask(db.insertGuest(stay("R1", "Bo Chan", 0)));

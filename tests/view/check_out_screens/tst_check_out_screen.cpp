@@ -2,6 +2,7 @@
 // "CHK1" to the call server over TCP).
 #include "view/check_out_screens/check_out_screen.h"
 
+#include "repositories/status_methods_repo.h"
 #include "view/check_in_screens/room_tabs_page.h"
 #include "view/check_out_screens/check_out_occupied_screen.h"
 #include "view/check_out_screens/check_out_vacant_screen.h"
@@ -104,6 +105,25 @@ private Q_SLOTS:
         QCOMPARE(desk.cloudRoom("201")->fields.value("guestName").toString(), QString("vacant"));
         QCOMPARE(desk.cloudStays("201").value(0).fields.value("isActive").toLongLong(), 0);
         QTRY_VERIFY(grid->dataSource()->rowCount() == 1 && grid->dataSource()->rowAt(0).vacant);
+    }
+
+    void editOfAStayEndedAtAnotherDeskSaysSo()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom("201", "Anna Maria Smith", "2026-03-07", "2026-03-09");
+        desk.addGuest("201", "Anna Maria Smith", "7400123456", "44");
+        QVERIFY(desk.connectLink());
+        CheckOutScreen *page = openStay(desk, desk.openStatusScreen(), "201");
+        QVERIFY(page);
+        // Another desk checks the guest out while this one has the stay open.
+        runTask(desk.cloud->update(desk.cloudStays("201").value(0).path, {{"isActive", 0}}));
+        GuestDetailsForm *form = page->editForm()->form();
+        QTest::keyClicks(form->field(Field::NumberOfGuests)->lineEdit(), "3");
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(desk.snackBars(), QStringList({StatusRepo::stayEndedElsewhere}), 10000);
+        QCOMPARE(desk.localGuests().value(0).numberOfGuests, QString("2"));
+        QCOMPARE(desk.localGuests().value(0).sync, std::optional<qint64>(1));
+        QCOMPARE(desk.cloudStays("201").value(0).fields.value("numberOfGuests").toString(), QString("2"));
     }
 
     void noKeepsTheGuestAndClosesThePage()
