@@ -36,6 +36,7 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent), m_navigator(new Navigator(this)
         auto &registry = ControllerRegistry::instance();
         return registry.isRegistered<ConnectivityController>() && registry.find<ConnectivityController>()->connectionEstablished.value();
     };
+    m_link.closeAfterDelivery = []() -> QCoro::Task<> { co_await SocketManager::instance().closeAfterDelivery(); };
 
     m_window = PluginRegistry::instance().get<WindowControl>(QLatin1String(WindowControl::pluginName)).get();
     if (m_window) {
@@ -81,7 +82,8 @@ QCoro::Task<> MyApp::didChangeAppLifecycleState(WindowControl::Lifecycle state)
     case WindowControl::Lifecycle::Hidden:
         Logger::info(QStringLiteral("closed. hidden...."));
         m_reopenOnResume = m_reopenOnResume || (m_link.isUp && m_link.isUp());
-        co_await m_link.close();
+        // A record queued just before the window went away still goes out first.
+        co_await (m_link.closeAfterDelivery ? m_link.closeAfterDelivery() : m_link.close());
         break;
     case WindowControl::Lifecycle::Inactive:
         Logger::info(QStringLiteral("closed inactive...."));

@@ -33,6 +33,8 @@ public:
         std::function<QCoro::Task<>()> start;
         // Whether the link is up now (the watcher's link flag).
         std::function<bool()> isUp;
+        // Lets the records already queued go out, then closes (hidden); close() when unset.
+        std::function<QCoro::Task<>()> closeAfterDelivery;
     };
     void setLink(Link link) { m_link = std::move(link); }
 
