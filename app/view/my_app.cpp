@@ -33,6 +33,11 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent), m_navigator(new Navigator(this)
     m_link.close = []() -> QCoro::Task<> { co_await SocketManager::instance().close(); };
     m_link.start = []() -> QCoro::Task<> { co_await SocketManager::instance().start(); };
     m_link.isUp = [] {
+        // A link still trying (an attempt or the 60 s retries) counts too: pausing or hiding
+        // stops its tries, so resuming must pick them up again.
+        const SocketManager &link = SocketManager::instance();
+        if (link.connectionFlowRunning() || link.healPending())
+            return true;
         auto &registry = ControllerRegistry::instance();
         return registry.isRegistered<ConnectivityController>() && registry.find<ConnectivityController>()->connectionEstablished.value();
     };
