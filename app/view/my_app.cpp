@@ -88,7 +88,10 @@ QCoro::Task<> MyApp::didChangeAppLifecycleState(WindowControl::Lifecycle state)
         Logger::info(QStringLiteral("closed. hidden...."));
         m_reopenOnResume = m_reopenOnResume || (m_link.isUp && m_link.isUp());
         // A record queued just before the window went away still goes out first.
-        co_await (m_link.closeAfterDelivery ? m_link.closeAfterDelivery() : m_link.close());
+        if (m_link.closeAfterDelivery)
+            co_await m_link.closeAfterDelivery();
+        else
+            co_await m_link.close();
         break;
     case WindowControl::Lifecycle::Inactive:
         Logger::info(QStringLiteral("closed inactive...."));
