@@ -22,6 +22,11 @@
 #include "view/check_in_screens/scripted_pickers.h"
 #include "view/navigation/navigator.h"
 #include "view/navigation/screen.h"
+#include "view/check_in_screens/check_in_screen.h"
+#include "view/check_in_screens/check_in_vacant_screen.h"
+#include "view/check_out_screens/check_out_occupied_screen.h"
+#include "view/check_out_screens/check_out_screen.h"
+#include "view/room_data_screens/room_grid_view.h"
 #include "view/room_data_screens/room_status_screen.h"
 #include "widgets/snack_bar.h"
 
@@ -79,6 +84,47 @@ public:
         navigator->show();
         QTest::qWaitForWindowExposed(navigator.get());
         return qobject_cast<RoomStatusScreen *>(screen);
+    }
+
+    // The grid row that shows a room, -1 when none does.
+    static int rowOf(RoomStatusScreen *grid, const QString &room)
+    {
+        for (int r = 0; r < grid->dataSource()->rowCount(); ++r)
+            if (grid->dataSource()->rowAt(r).roomNumber == room)
+                return r;
+        return -1;
+    }
+    // Taps a room's edit icon and waits for `route` with its form's mandatory list; nullptr when
+    // the page does not come.
+    template<typename Page>
+    Page *openFromGrid(RoomStatusScreen *grid, const QString &room, const QString &route)
+    {
+        if (!QTest::qWaitFor([&] { return rowOf(grid, room) >= 0; }, 5000))
+            return nullptr;
+        QTest::mouseClick(grid->grid()->viewport(), Qt::LeftButton, {}, grid->grid()->editIconAt(rowOf(grid, room)).center());
+        if (!QTest::qWaitFor([&] { return topRoute() == route; }, 5000))
+            return nullptr;
+        auto *page = qobject_cast<Page *>(top());
+        const auto form = [page]() -> GuestFormScreen * {
+            if constexpr (std::is_same_v<Page, CheckInScreen>)
+                return page->form();
+            else
+                return page->editForm();
+        };
+        if (!page || !QTest::qWaitFor([&] { return form() && !form()->formState().mandatory.isEmpty(); }, 5000))
+            return nullptr;
+        return page;
+    }
+    // The check-in form of a free room, opened from its edit icon.
+    CheckInVacantScreen *openCheckIn(RoomStatusScreen *grid, const QString &room)
+    {
+        auto *page = openFromGrid<CheckInScreen>(grid, room, QStringLiteral("/checkIn"));
+        return page ? page->form() : nullptr;
+    }
+    // The stay page of an occupied room, opened from its edit icon.
+    CheckOutScreen *openStay(RoomStatusScreen *grid, const QString &room)
+    {
+        return openFromGrid<CheckOutScreen>(grid, room, QStringLiteral("/checkOut"));
     }
 
     Screen *top() const { return navigator->top(); }

@@ -41,6 +41,8 @@ void seedRooms()
          QStringLiteral("7400123456"), QStringLiteral("44")},
         {QStringLiteral("9"), QStringLiteral("Marie Dubois"), QStringLiteral("2026-03-07"), QStringLiteral("2026-03-10"), {}, {}},
         {QStringLiteral("110"), QStringLiteral("Jan de Vries"), QStringLiteral("2026-03-04"), QStringLiteral("2026-03-07"), {}, {}},
+        {QStringLiteral("104"), QStringLiteral("Jürgen Müller-Weiß"), QStringLiteral("2026-03-06"), QStringLiteral("2026-03-09"),
+         QStringLiteral("15123456789"), QStringLiteral("49")},
     };
     const QStringList numbers = {"9", "10", "100", "101", "102", "103", "104", "105", "106", "107", "108", "110"};
     DatabaseHelper db;
@@ -204,6 +206,23 @@ void shootFrontDesk(Navigator *nav, QWidget *view, const ShotSink &sink)
             }
         }
         sink.pump(200);
+    }
+
+    // A stay with a name beyond a-z, and its number kept national with its country.
+    QCoro::waitFor(StatusRepo().getGuestData(QStringLiteral("104")));
+    if (nav->pushNamed(QStringLiteral("/checkOut"), {{QStringLiteral("roomNumber"), QStringLiteral("104")},
+                                                     {QStringLiteral("navigateToCheckOut"), true}})) {
+        shot(QStringLiteral("check-out-edit-form-accented-name"));
+        nav->maybePop();
+        sink.pump(150);
+    }
+    // A room whose stay this desk does not hold: the page says so instead of showing a form.
+    QCoro::waitFor(StatusRepo().getGuestData(QStringLiteral("106")));
+    if (nav->pushNamed(QStringLiteral("/checkOut"), {{QStringLiteral("roomNumber"), QStringLiteral("106")},
+                                                     {QStringLiteral("navigateToCheckOut"), true}})) {
+        shot(QStringLiteral("check-out-stay-not-on-this-desk"));
+        nav->maybePop();
+        sink.pump(150);
     }
 
     // The read-only view of the stay.
