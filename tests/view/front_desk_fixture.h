@@ -153,9 +153,10 @@ public:
         return room;
     }
 
-    // The active stay of a room added before.
+    // The active stay of a room added before; with `inLocalStore` false only the cloud has it, as
+    // when another desk stored it before this desk's download.
     GuestInfoModel addGuest(const QString &number, const QString &guestName, const QString &phone = {},
-                            const QString &countryCode = QStringLiteral("+1"))
+                            const QString &countryCode = QStringLiteral("+1"), bool inLocalStore = true)
     {
         const RoomModel room = m_rooms.value(number);
         GuestInfoModel guest;
@@ -173,7 +174,8 @@ public:
         guest.numberOfGuests = QStringLiteral("2");
         guest.ipAddress = address();
         guest.sync = 1;
-        runTask(DatabaseHelper().insertGuest(guest));
+        if (inLocalStore)
+            runTask(DatabaseHelper().insertGuest(guest));
         runTask(cloud->add(QStringLiteral("rooms/") + room.id + QStringLiteral("/guestData"), guest.toJson()));
         return guest;
     }

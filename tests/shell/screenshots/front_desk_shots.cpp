@@ -208,22 +208,19 @@ void shootFrontDesk(Navigator *nav, QWidget *view, const ShotSink &sink)
         sink.pump(200);
     }
 
-    // A stay with a name beyond a-z, and its number kept national with its country.
-    QCoro::waitFor(StatusRepo().getGuestData(QStringLiteral("104")));
-    if (nav->pushNamed(QStringLiteral("/checkOut"), {{QStringLiteral("roomNumber"), QStringLiteral("104")},
-                                                     {QStringLiteral("navigateToCheckOut"), true}})) {
-        shot(QStringLiteral("check-out-edit-form-accented-name"));
+    // A stay with a name beyond a-z and its number kept national with its country; then a room
+    // whose stay this desk does not hold, whose page says so instead of showing a form.
+    const auto shootStay = [&](const QString &room, const QString &name) {
+        QCoro::waitFor(StatusRepo().getGuestData(room));
+        if (!nav->pushNamed(QStringLiteral("/checkOut"),
+                            {{QStringLiteral("roomNumber"), room}, {QStringLiteral("navigateToCheckOut"), true}}))
+            return;
+        shot(name);
         nav->maybePop();
         sink.pump(150);
-    }
-    // A room whose stay this desk does not hold: the page says so instead of showing a form.
-    QCoro::waitFor(StatusRepo().getGuestData(QStringLiteral("106")));
-    if (nav->pushNamed(QStringLiteral("/checkOut"), {{QStringLiteral("roomNumber"), QStringLiteral("106")},
-                                                     {QStringLiteral("navigateToCheckOut"), true}})) {
-        shot(QStringLiteral("check-out-stay-not-on-this-desk"));
-        nav->maybePop();
-        sink.pump(150);
-    }
+    };
+    shootStay(QStringLiteral("104"), QStringLiteral("check-out-edit-form-accented-name"));
+    shootStay(QStringLiteral("106"), QStringLiteral("check-out-stay-not-on-this-desk"));
 
     // The read-only view of the stay.
     QCoro::waitFor(StatusRepo().getGuestData(QStringLiteral("102")));

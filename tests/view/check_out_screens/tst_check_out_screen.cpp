@@ -44,27 +44,6 @@ void typeInto(CustomTextFormField *field, const QString &text)
     typeText(field->lineEdit(), text);
 }
 
-// The stay of a room in the cloud only, as another desk stored it before this desk's download.
-void addCloudOnlyStay(FrontDeskFixture &desk, const RoomModel &room, const QString &guestName)
-{
-    GuestInfoModel stay;
-    stay.id = room.id;
-    stay.isActive = 1;
-    stay.guestName = guestName;
-    stay.roomNumber = room.roomNumber;
-    stay.email = QStringLiteral("cleo@example.com");
-    stay.phoneNumber = QStringLiteral("2079460958");
-    stay.countryCode = QStringLiteral("44");
-    stay.checkInDate = room.checkInDate;
-    stay.checkOutDate = room.checkOutDate;
-    stay.numberOfGuests = QStringLiteral("1");
-    stay.checkInTime = QStringLiteral("15:00");
-    stay.time = QStringLiteral("10:00");
-    stay.ipAddress = desk.address();
-    stay.sync = 1;
-    runTask(desk.cloud->add(QStringLiteral("rooms/") + room.id + QStringLiteral("/guestData"), stay.toJson()));
-}
-
 // A checked-in guest, the link up, and the guest's stay opened from the grid.
 CheckOutScreen *openCheckedInStay(FrontDeskFixture &desk, const QString &room, const QString &guest)
 {
@@ -217,8 +196,8 @@ private Q_SLOTS:
         FrontDeskFixture desk;
         desk.addRoom("601", "Anna Berg", "2026-03-07", "2026-03-09");
         desk.addGuest("601", "Anna Berg");
-        const RoomModel room = desk.addRoom("603", "Cleo Park", "2026-03-07", "2026-03-11");
-        addCloudOnlyStay(desk, room, "Cleo Park");
+        desk.addRoom("603", "Cleo Park", "2026-03-07", "2026-03-11");
+        desk.addGuest("603", "Cleo Park", "2079460958", "44", false);
         RoomStatusScreen *grid = desk.openStatusScreen();
         QVERIFY(openStay(desk, grid, "601"));
         QTest::mouseClick(qobject_cast<CheckOutScreen *>(desk.top())->page()->backButton(), Qt::LeftButton);
@@ -231,10 +210,10 @@ private Q_SLOTS:
         QCOMPARE(form->field(Field::LastName)->text(), QString("Park"));
         QCOMPARE(form->field(Field::CheckOutDate)->text(), QString("2026-03-11"));
         QCOMPARE(form->phone().isoCode, QString("GB"));
-        typeInto(form->field(Field::NumberOfGuests), "2");
+        typeInto(form->field(Field::NumberOfGuests), "3");
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(desk.topRoute(), QString("/status_screen"), 10000);
-        QCOMPARE(desk.cloudStays("603").value(0).fields.value("numberOfGuests").toString(), QString("2"));
+        QCOMPARE(desk.cloudStays("603").value(0).fields.value("numberOfGuests").toString(), QString("3"));
         QCOMPARE(desk.cloudStays("603").value(0).fields.value("guestName").toString(), QString("Cleo Park"));
         QCOMPARE(desk.localRoom("601")->guestName, QString("Anna Berg"));
     }
