@@ -27,7 +27,7 @@ public:
 
     // Behind the loading overlay; ends with the write and tells whether it was stored. A range
     // naming more than maxRoomsPerRange rooms is refused with a snack bar before anything runs.
-    QCoro::Task<bool> addRoomRangeWithRooms(QString rangeText, QObject *context = nullptr);
+    QCoro::Task<bool> addRoomRangeWithRooms(QString rangeText, QObject *context);
 
     // The id of an address's settings document when none exists yet: the same on every desk.
     static QString settingDocumentId(const QString &address);

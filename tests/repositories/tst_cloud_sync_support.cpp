@@ -97,7 +97,7 @@ private Q_SLOTS:
         runTask(f->cloud->set("rooms/R1", CloudSync::roomFields(room("R1", "101", 1))));
         f->cloud->failWritesTo = QStringLiteral("rooms/R1");
         QVERIFY(runTask(StatusRepo().addGuestData("101", "Ann Lee", "", "US", "2025550100", "+1", "2026-03-07",
-                                                  "2026-03-09", "14:00", "2", "11:00", nullptr)));
+                                                  "2026-03-09", "14:00", "2", "11:00", testWriteContext())));
         QCOMPARE(roomSync("R1"), 0);
         f->cloud->failWritesTo.clear();
 

@@ -73,11 +73,13 @@ public:
     std::list<StatusRepo> repos;
     std::list<WakeUpRepo> wakeUpRepos;
     std::list<SettingRepo> settingRepos;
+    // What the clerk's writes are started from (their overlay's context).
+    QObject form;
 
     void setUp()
     {
         d.activate(d.a);
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms(QStringLiteral("1-20"))));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms(QStringLiteral("1-20"), &form)));
         expected.ranges.insert(QStringLiteral("1-20"));
         for (int n = 1; n <= 20; ++n) {
             expected.guests.insert(QString::number(n), QStringLiteral("vacant"));
@@ -100,7 +102,7 @@ public:
         const bool stored = co_await repo.addGuestData(number, guest, QStringLiteral("guest@example.com"), QStringLiteral("US"),
                                                       QStringLiteral("2025550100"), QStringLiteral("+1"),
                                                       QStringLiteral("2026-03-07"), QStringLiteral("2026-03-09"),
-                                                      QStringLiteral("14:00"), QStringLiteral("2"), QStringLiteral("11:00"), nullptr);
+                                                      QStringLiteral("14:00"), QStringLiteral("2"), QStringLiteral("11:00"), &form);
         ++counts.checkIns;
         if (stored)
             expected.guests[number] = guest;
@@ -110,7 +112,7 @@ public:
     QCoro::Task<> checkOut(QString number)
     {
         StatusRepo &repo = repos.emplace_back();
-        const bool stored = co_await repo.removeGuestNameCheckOut(number, nullptr);
+        const bool stored = co_await repo.removeGuestNameCheckOut(number, &form);
         ++counts.checkOuts;
         if (stored)
             expected.guests[number] = QStringLiteral("vacant");
@@ -123,7 +125,7 @@ public:
         const StayEditResult result = co_await repo.updateGuestData(
             number, guest, QStringLiteral("new@example.com"), QStringLiteral("2025550199"), QStringLiteral("US"),
             QStringLiteral("+1"), QStringLiteral("2026-03-07"), QStringLiteral("2026-03-10"), QStringLiteral("15:00"),
-            QStringLiteral("10:00"), QStringLiteral("3"));
+            QStringLiteral("10:00"), QStringLiteral("3"), &form);
         ++counts.edits;
         if (result)
             expected.guests[number] = guest;
@@ -140,7 +142,7 @@ public:
         call.time = QTime(0, 0).addSecs(60 * (wakeUpSerial % 1440)).toString(QStringLiteral("HH:mm"));
         call.ipAddress = TwoDesks::address;
         WakeUpRepo &repo = wakeUpRepos.emplace_back();
-        const bool stored = co_await repo.addWakeUpCall(call);
+        const bool stored = co_await repo.addWakeUpCall(call, &form);
         ++counts.wakeUpsBooked;
         if (stored)
             expected.wakeUps.insert(wakeUpKey(call.destination, call.date, call.time));
@@ -157,7 +159,7 @@ public:
     QCoro::Task<> addRange(QString text)
     {
         SettingRepo &repo = settingRepos.emplace_back();
-        const bool stored = co_await repo.addRoomRangeWithRooms(text);
+        const bool stored = co_await repo.addRoomRangeWithRooms(text, &form);
         ++counts.rangesAdded;
         if (stored)
             expected.ranges.insert(text);
@@ -475,11 +477,11 @@ private Q_SLOTS:
         const QString A = CloudSyncFixture::address;
         {
             auto deskA = std::make_unique<CloudSyncFixture>(deskStore());
-            QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("101-102")));
+            QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("101-102", &deskA->form)));
             deskA->setOnline(false);
             StatusRepo repo;
             QVERIFY(runTask(repo.addGuestData("101", "Ann Lee", "ann@example.com", "US", "2025550100", "+1", "2026-03-07",
-                                              "2026-03-09", "14:00", "2", "11:00", nullptr)));
+                                              "2026-03-09", "14:00", "2", "11:00", &deskA->form)));
             QCOMPARE(runTask(DatabaseHelper().getRoomsWithSyncZero(A)).size(), 1);
 
             deskA->setOnline(true);

@@ -99,7 +99,7 @@ private Q_SLOTS:
     void aRangeOnlineCreatesItsRoomsInOneBatch()
     {
         SettingRepo repo;
-        QVERIFY(runTask(repo.addRoomRangeWithRooms("1-3")));
+        QVERIFY(runTask(repo.addRoomRangeWithRooms("1-3", &f->form)));
         QCOMPARE(f->cloud->commits, 1);
         QCOMPARE(f->cloud->commitSizes, QList<int>({4}));
         const auto rooms = cloudRooms();
@@ -121,8 +121,8 @@ private Q_SLOTS:
     void roomsTheCloudAlreadyHasAreNotCreatedAgain()
     {
         SettingRepo repo;
-        runTask(repo.addRoomRangeWithRooms("2-3"));
-        runTask(repo.addRoomRangeWithRooms("1-3"));
+        runTask(repo.addRoomRangeWithRooms("2-3", &f->form));
+        runTask(repo.addRoomRangeWithRooms("1-3", &f->form));
         QCOMPARE(cloudRooms().size(), 3);
         QCOMPARE(runTask(f->cloud->get(CloudQuery("roomrange"))).size(), 2);
     }
@@ -131,7 +131,7 @@ private Q_SLOTS:
     {
         runTask(db.insertRoom([] { RoomModel r; r.id = "R2"; r.roomNumber = "2"; r.guestName = "vacant"; r.ipAddress = A; r.sync = 1; return r; }()));
         f->setOnline(false);
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-3")));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-3", &f->form)));
         QCOMPARE(f->cloud->commits, 0);
         const auto rooms = runTask(db.getRoomsWithSyncZero(A));
         QCOMPARE(numbers(rooms), QStringList({"1", "3"}));
@@ -144,7 +144,7 @@ private Q_SLOTS:
 
     void aRangeWithoutRoomNumbersCreatesTheRangeAlone()
     {
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("5-3")));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("5-3", &f->form)));
         QVERIFY(cloudRooms().isEmpty());
         QCOMPARE(runTask(f->cloud->get(CloudQuery("roomrange"))).size(), 1);
     }
@@ -159,7 +159,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, online);
         f->setOnline(online);
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1,, 2,")));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1,, 2,", &f->form)));
         QCOMPARE(numbers(runTask(db.getRooms(A))), QStringList({"1", "2"}));
     }
 
@@ -174,7 +174,7 @@ private Q_SLOTS:
     void aRangeOfMoreThanTwoThousandRoomsIsRefused()
     {
         QFETCH(QString, text);
-        QVERIFY(!runTask(SettingRepo().addRoomRangeWithRooms(text)));
+        QVERIFY(!runTask(SettingRepo().addRoomRangeWithRooms(text, &f->form)));
         QCOMPARE(f->snackBar->messages, QStringList{SettingRepo::tooManyRoomsMessage()});
         QCOMPARE(f->overlay->shown, 0);
         QVERIFY(runTask(db.getRooms(A)).isEmpty());
@@ -182,7 +182,7 @@ private Q_SLOTS:
 
     void bigRangesAreCommittedInChunksOfFiveHundred()
     {
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-600")));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-600", &f->form)));
         QCOMPARE(f->cloud->commitSizes, QList<int>({500, 101}));
         QCOMPARE(cloudRooms().size(), 600);
     }
@@ -190,7 +190,7 @@ private Q_SLOTS:
     void aFailedCommitLeavesTheNewRowsForThePush()
     {
         f->cloud->failWritesTo = QStringLiteral("roomrange");
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-2")));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-2", &f->form)));
         QCOMPARE(numbers(runTask(db.getRoomsWithSyncZero(A))), QStringList({"1", "2"}));
         QCOMPARE(runTask(db.getRoomRangeWithZero(A)).size(), 1);
         QVERIFY(cloudRooms().isEmpty());

@@ -21,7 +21,7 @@ QCoro::Task<bool> checkIn(const QString &number, const QString &guest = QStringL
     co_return co_await repo.addGuestData(number, guest, QStringLiteral("ann@example.com"), QStringLiteral("US"),
                                          QStringLiteral("2025550100"), QStringLiteral("+1"), QStringLiteral("2026-03-07"),
                                          QStringLiteral("2026-03-09"), QStringLiteral("14:00"), QStringLiteral("2"),
-                                         QStringLiteral("11:00"), nullptr);
+                                         QStringLiteral("11:00"), testWriteContext());
 }
 
 QMap<QString, qint64> localSync()
@@ -451,7 +451,7 @@ private Q_SLOTS:
         StartedTask download(downloader.syncGuestData());
         QVERIFY(f->gate->waitUntilHeld());
         // Checked out online meanwhile: the local stay row is gone, the cloud's is ended.
-        QVERIFY(runTask(StatusRepo().removeGuestNameCheckOut("101", nullptr)));
+        QVERIFY(runTask(StatusRepo().removeGuestNameCheckOut("101", testWriteContext())));
         f->gate->release();
         QVERIFY(download.finish());
         QVERIFY(runTask(db.getGuests(A)).isEmpty());

@@ -927,5 +927,13 @@
         <source>This stay has already ended at another desk; nothing was changed</source>
         <translation>Tento pobyt již byl ukončen na jiné recepci; nic nebylo změněno</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Změny nebyly uloženy: pobyt zůstává beze změny</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Pobyt tohoto pokoje zatím na této recepci není</translation>
+    </message>
 </context>
 </TS>

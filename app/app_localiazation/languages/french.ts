@@ -931,5 +931,13 @@
         <source>This stay has already ended at another desk; nothing was changed</source>
         <translation>Ce séjour a déjà été clôturé à une autre réception ; rien n&apos;a été modifié</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Modifications non enregistrées : le séjour est inchangé</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Le séjour de cette chambre n'est pas encore sur ce poste</translation>
+    </message>
 </context>
 </TS>

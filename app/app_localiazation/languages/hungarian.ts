@@ -931,5 +931,13 @@
         <source>This stay has already ended at another desk; nothing was changed</source>
         <translation>Ez a tartózkodás már egy másik recepción lezárult; semmi sem változott</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>A módosítások nem lettek mentve: a tartózkodás változatlan</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Ennek a szobának a tartózkodása még nincs ezen a recepción</translation>
+    </message>
 </context>
 </TS>

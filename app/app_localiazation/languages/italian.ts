@@ -931,5 +931,13 @@
         <source>This stay has already ended at another desk; nothing was changed</source>
         <translation>Questo soggiorno è già stato chiuso a un&apos;altra reception; non è stato modificato nulla</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Modifiche non salvate: il soggiorno è invariato</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Il soggiorno di questa camera non è ancora su questa postazione</translation>
+    </message>
 </context>
 </TS>

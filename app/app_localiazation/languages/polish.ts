@@ -931,5 +931,13 @@
         <source>This stay has already ended at another desk; nothing was changed</source>
         <translation>Ten pobyt został już zakończony w innej recepcji; nic nie zmieniono</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Zmiany nie zostały zapisane: pobyt pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Pobytu w tym pokoju nie ma jeszcze na tym stanowisku</translation>
+    </message>
 </context>
 </TS>

@@ -931,5 +931,13 @@
         <source>This stay has already ended at another desk; nothing was changed</source>
         <translation>Esta estancia ya se cerró en otra recepción; no se ha cambiado nada</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Cambios no guardados: la estancia no ha cambiado</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>La estancia de esta habitación aún no está en este puesto</translation>
+    </message>
 </context>
 </TS>
