@@ -118,14 +118,20 @@ class DirectRequests {
 public:
     QCoro::Task<QByteArray> post(QString suffix, QJsonObject body)
     {
-        QNetworkRequest request(QUrl(QStringLiteral("http://%1/v1/projects/%2/databases/(default)/documents%3")
-                                         .arg(g_emulator->host(), g_emulator->projectId(), suffix)));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        const QNetworkRequest request = requestFor(suffix);
         std::unique_ptr<QNetworkReply> reply(m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
         co_await reply.get();
         if (reply->error() != QNetworkReply::NoError)
             throw std::runtime_error(reply->errorString().toStdString());
         co_return reply->readAll();
+    }
+
+    static QNetworkRequest requestFor(const QString &suffix)
+    {
+        QNetworkRequest request(QUrl(QStringLiteral("http://%1/v1/projects/%2/databases/(default)/documents%3")
+                                         .arg(g_emulator->host(), g_emulator->projectId(), suffix)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        return request;
     }
 
     static QJsonObject query(const QString &collection, bool group)
@@ -145,8 +151,11 @@ public:
     // The download's bound: the rooms of the address, then all their stays.
     QCoro::Task<> downloadBound()
     {
-        const QByteArray rooms = co_await post(QStringLiteral(":runQuery"), query(QStringLiteral("rooms"), false));
-        const QByteArray stays = co_await post(QStringLiteral(":runQuery"), query(QStringLiteral("guestData"), true));
+        const QString suffix(":runQuery");
+        const QJsonObject roomsQuery = query(QString::fromLatin1("rooms"), false);
+        const QJsonObject staysQuery = query(QString::fromLatin1("guestData"), true);
+        const QByteArray rooms = co_await post(suffix, roomsQuery);
+        const QByteArray stays = co_await post(suffix, staysQuery);
         if (rooms.count("\"document\"") != kRooms || stays.count("\"document\"") != kRooms)
             throw std::runtime_error("the direct queries did not bring every document");
     }
@@ -154,14 +163,19 @@ public:
     // A push's bound: the same number of document writes in commits of 500.
     QCoro::Task<> commitBound(QList<CloudWrite> writes)
     {
+        const QString suffix(":commit");
+        for (qsizetype start = 0; start < writes.size(); start += CloudWriteBatch::maxWrites)
+            co_await post(suffix, commitBody(writes.mid(start, CloudWriteBatch::maxWrites)));
+    }
+
+    static QJsonObject commitBody(const QList<CloudWrite> &writes)
+    {
         const QString root = QStringLiteral("projects/%1/databases/(default)/documents/").arg(g_emulator->projectId());
-        for (qsizetype start = 0; start < writes.size(); start += CloudWriteBatch::maxWrites) {
-            QJsonArray out;
-            for (const CloudWrite &w : writes.mid(start, CloudWriteBatch::maxWrites))
-                out.append(QJsonObject{{QStringLiteral("update"), QJsonObject{{QStringLiteral("name"), root + w.path},
-                                                                              {QStringLiteral("fields"), CloudValue::encodeFields(w.fields)}}}});
-            co_await post(QStringLiteral(":commit"), QJsonObject{{QStringLiteral("writes"), out}});
-        }
+        QJsonArray out;
+        for (const CloudWrite &w : writes)
+            out.append(QJsonObject{{QStringLiteral("update"), QJsonObject{{QStringLiteral("name"), root + w.path},
+                                                                          {QStringLiteral("fields"), CloudValue::encodeFields(w.fields)}}}});
+        return QJsonObject{{QStringLiteral("writes"), out}};
     }
 
 private:

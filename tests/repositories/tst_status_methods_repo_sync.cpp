@@ -294,8 +294,8 @@ private Q_SLOTS:
         runTask(StatusRepo().syncAllData());
 
         QMap<QString, QString> stored;
-        for (const GuestInfoModel &g : runTask(db.getGuests(QString())))
-            stored.insert(g.id, g.guestName);
+        for (const QVariantMap &row : runTask(db.rawQuery(QStringLiteral("SELECT id, guestName FROM guestData"), {})))
+            stored.insert(row.value("id").toString(), row.value("guestName").toString());
         QCOMPARE(stored, expected);
         QCOMPARE(localSync(), (QMap<QString, qint64>{{"R1", 1}, {"R2", 1}, {"R4", 1}}));
         // "rooms" is read once; the stays of all rooms come from one group read.
