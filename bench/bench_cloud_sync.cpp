@@ -363,11 +363,12 @@ void BM_EmbeddedRoomRangeOnline(benchmark::State &state)
     seedHotel(*desk.store);
     int next = 20000;
     double stall = 0;
+    QObject screen; // the room-range screen the write is started from
     for (auto _ : state) {
         const QString range = QStringLiteral("%1-%2").arg(next).arg(next + 499);
         next += 500;
         StallMeter meter;
-        if (!runTask(SettingRepo().addRoomRangeWithRooms(range, nullptr)))
+        if (!runTask(SettingRepo().addRoomRangeWithRooms(range, &screen)))
             state.SkipWithError("the range was not stored");
         stall = std::max(stall, meter.longestMs());
     }
