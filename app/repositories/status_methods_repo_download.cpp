@@ -6,6 +6,7 @@
 #include "logger.h"
 #include "model/map_fields.h"
 #include "repositories/cloud_sync_support.h"
+#include "repositories/settings_methods_repo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -171,6 +172,9 @@ QCoro::Task<> StatusRepo::syncRoomRangeData()
     for (const CloudDocument &doc : documents) {
         try {
             RoomRangeModel range = RoomRangeModel::fromMap(doc.fields);
+            // Held to the clerk's limits: the push expands a range into its rooms.
+            if (const auto refusal = SettingRepo::rangeRefusal(range.roomRange))
+                throw AppError(*refusal);
             if (!waiting.contains(range.id))
                 ranges << range;
         } catch (const std::exception &e) {

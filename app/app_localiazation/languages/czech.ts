@@ -923,5 +923,13 @@
         <source>Last Name</source>
         <translation>Last Name</translation>
     </message>
+    <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Číslo pokoje může mít nejvýše devět číslic</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Rozsah pokojů může obsahovat nejvýše 2000 pokojů</translation>
+    </message>
 </context>
 </TS>

@@ -923,5 +923,13 @@
         <source>Last Name</source>
         <translation>Achternaam</translation>
     </message>
+    <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Een kamernummer mag hoogstens negen cijfers hebben</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Een kamerbereik mag hoogstens 2000 kamers bevatten</translation>
+    </message>
 </context>
 </TS>

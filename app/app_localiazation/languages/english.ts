@@ -167,5 +167,13 @@
         <source>Checkout</source>
         <translation>Checkout</translation>
     </message>
+    <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>A room number may have at most nine digits</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>A room range may hold at most 2000 rooms</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Un numéro de chambre peut comporter au plus neuf chiffres</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Une plage de chambres peut contenir au plus 2000 chambres</translation>
+    </message>
 </context>
 </TS>

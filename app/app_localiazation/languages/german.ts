@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Nachname</translation>
     </message>
+    <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Eine Zimmernummer darf höchstens neun Ziffern haben</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Ein Zimmerbereich darf höchstens 2000 Zimmer umfassen</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Vezetéknév</translation>
     </message>
+    <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>A szobaszám legfeljebb kilenc számjegyből állhat</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Egy szobatartomány legfeljebb 2000 szobát tartalmazhat</translation>
+    </message>
 </context>
 </TS>

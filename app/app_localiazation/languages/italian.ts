@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Cognome</translation>
     </message>
+    <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Un numero di camera può avere al massimo nove cifre</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Un intervallo di camere può contenere al massimo 2000 camere</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Nazwisko</translation>
     </message>
+    <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Numer pokoju może mieć najwyżej dziewięć cyfr</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Zakres pokoi może obejmować najwyżej 2000 pokoi</translation>
+    </message>
 </context>
 </TS>

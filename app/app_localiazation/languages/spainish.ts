@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Apellido</translation>
     </message>
+    <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Un número de habitación puede tener como máximo nueve dígitos</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Un rango de habitaciones puede contener como máximo 2000 habitaciones</translation>
+    </message>
 </context>
 </TS>
