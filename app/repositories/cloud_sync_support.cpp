@@ -107,6 +107,8 @@ QCoro::Task<> pushEverythingWaiting()
 {
     if (!PluginRegistry::instance().contains(kCloudStorePlugin))
         co_return;
+    // Writes the store queued while the network was away go first, not at its next back-off.
+    defaultCloudStore()->networkReturned();
     co_await StatusRepo().syncRoomRange();
     co_await StatusRepo().syncUnsyncedRoomData();
     co_await WakeUpRepo().syncWakeUpCalls();
