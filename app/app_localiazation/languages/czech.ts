@@ -931,5 +931,13 @@
         <source>A room range may hold at most 2000 rooms</source>
         <translation>Rozsah pokojů může obsahovat nejvýše 2000 pokojů</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Změny nebyly uloženy: pobyt zůstává beze změny</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Pobyt tohoto pokoje zatím na této recepci není</translation>
+    </message>
 </context>
 </TS>

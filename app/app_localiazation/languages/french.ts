@@ -935,5 +935,13 @@
         <source>A room range may hold at most 2000 rooms</source>
         <translation>Une plage de chambres peut contenir au plus 2000 chambres</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Modifications non enregistrées : le séjour est inchangé</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Le séjour de cette chambre n'est pas encore sur ce poste</translation>
+    </message>
 </context>
 </TS>

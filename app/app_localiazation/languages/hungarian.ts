@@ -935,5 +935,13 @@
         <source>A room range may hold at most 2000 rooms</source>
         <translation>Egy szobatartomány legfeljebb 2000 szobát tartalmazhat</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>A módosítások nem lettek mentve: a tartózkodás változatlan</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Ennek a szobának a tartózkodása még nincs ezen a recepción</translation>
+    </message>
 </context>
 </TS>
