@@ -26,6 +26,7 @@ public:
     ~FirestoreCloudStore() override;
 
     QCoro::Task<QList<CloudDocument>> get(CloudQuery query) override;
+    QCoro::Task<QList<CloudDocument>> getGroup(CloudQuery query) override;
     QCoro::Task<std::optional<CloudDocument>> getDocument(QString path) override;
     QCoro::Task<> commit(CloudWriteBatch batch) override;
     std::unique_ptr<CloudSubscription> listen(CloudQuery query) override;
@@ -36,6 +37,9 @@ public:
     void retryPendingWrites();
     // The server is worth asking again, and what waits is sent now.
     void networkReturned() override;
+
+    // Documents per request of a collection-group read (each page cached in one transaction).
+    void setGroupPageSize(int documents) { m_groupPageSize = documents; }
 
 private:
     QString documentsRoot() const;
@@ -56,6 +60,7 @@ private:
     // Applies the queued writes that `concerns` picks to the cache, over the server's answer.
     void layOver(const QList<CloudWrite> &writes, const std::function<bool(const QString &)> &concerns);
     QCoro::Task<QList<CloudDocument>> runQuery(CloudQuery query);
+    QCoro::Task<QList<CloudDocument>> runGroupQuery(CloudQuery query);
     void remember(const CloudQuery &query, const QList<CloudDocument> &result);
     void enqueue(const QJsonObject &body);
     QCoro::Task<> replay();
@@ -68,6 +73,8 @@ private:
     DocumentTable m_cache;
     LiveQuerySet m_live;
     TimerHandle m_poll;
+    int m_pendingWrites = 0; // rows of pending_writes, counted once at start
+    int m_groupPageSize = 1000;
     bool m_replaying = false;
     bool m_serverAway = false; // the last request found the server out of reach
     Millis m_replayWait;
