@@ -55,6 +55,25 @@ void requireDocument(const QString &path)
 }
 } // namespace CloudPath
 
+namespace {
+CloudStore::RefusedWritesHandler &refusedWritesHandler()
+{
+    static CloudStore::RefusedWritesHandler handler;
+    return handler;
+}
+} // namespace
+
+void CloudStore::setRefusedWritesHandler(RefusedWritesHandler handler)
+{
+    refusedWritesHandler() = std::move(handler);
+}
+
+void CloudStore::reportRefusedWrites(const QList<CloudWrite> &writes, const CloudError &refusal)
+{
+    if (refusedWritesHandler())
+        refusedWritesHandler()(writes, refusal);
+}
+
 QString CloudStore::newId()
 {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";

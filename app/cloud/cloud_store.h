@@ -5,6 +5,7 @@
 #include <QObject>
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,16 @@ public:
     virtual QCoro::Task<> commit(CloudWriteBatch batch) = 0;
     virtual std::unique_ptr<CloudSubscription> listen(CloudQuery query) = 0;
 
+    // The network watcher saw the network come back: a store that keeps writes for later sends
+    // them now.
+    virtual void networkReturned() {}
+
+    // Writes whose commit a caller was told had succeeded (queued while the server was away)
+    // but that the server refused when they were finally sent, with the server's error. One
+    // handler for the process: the layer that keeps the rows behind the writes.
+    using RefusedWritesHandler = std::function<void(const QList<CloudWrite> &writes, const CloudError &refusal)>;
+    static void setRefusedWritesHandler(RefusedWritesHandler handler);
+
     // A new document id (20 letters and digits); nothing is written.
     virtual QString newId();
     QString newDocumentPath(const QString &collection) { return collection + QLatin1Char('/') + newId(); }
@@ -49,6 +60,9 @@ public:
     QCoro::Task<> remove(QString path);
     // Adds a document under a generated id and returns that id.
     QCoro::Task<QString> add(QString collection, CloudFields fields);
+
+protected:
+    static void reportRefusedWrites(const QList<CloudWrite> &writes, const CloudError &refusal);
 };
 
 // The name under which the host registers the cloud store in the PluginRegistry.

@@ -136,8 +136,11 @@ QVariant decode(const QJsonObject &value)
         return QVariant::fromValue(nullptr);
     if (value.contains(QLatin1String("arrayValue"))) {
         QVariantList out;
-        for (const QJsonValue &item : value.value(QLatin1String("arrayValue")).toObject().value(QLatin1String("values")).toArray())
-            out << decode(item.toObject());
+        for (const QJsonValue &item : value.value(QLatin1String("arrayValue")).toObject().value(QLatin1String("values")).toArray()) {
+            QVariant decoded = decode(item.toObject());
+            if (decoded.isValid())
+                out << std::move(decoded);
+        }
         return out;
     }
     if (value.contains(QLatin1String("mapValue")))
@@ -146,7 +149,9 @@ QVariant decode(const QJsonObject &value)
     for (const char *key : {"timestampValue", "referenceValue", "bytesValue"})
         if (value.contains(QLatin1String(key)))
             return value.value(QLatin1String(key)).toString();
-    throw CloudError(CloudError::Code::InvalidArgument, QStringLiteral("Unknown value kind"));
+    // Anything else (geo points, kinds added to the store later) is left out: no field of the
+    // desk's records holds one, and one such value must not make the whole document unreadable.
+    return {};
 }
 
 QJsonObject encodeFields(const CloudFields &fields)
@@ -160,8 +165,11 @@ QJsonObject encodeFields(const CloudFields &fields)
 CloudFields decodeFields(const QJsonObject &fields)
 {
     CloudFields out;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        out.insert(it.key(), decode(it.value().toObject()));
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        QVariant decoded = decode(it.value().toObject());
+        if (decoded.isValid())
+            out.insert(it.key(), std::move(decoded));
+    }
     return out;
 }
 

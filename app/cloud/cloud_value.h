@@ -9,7 +9,8 @@
 // the wire and as the stored form of the embedded backend, so both keep the same value types.
 namespace CloudValue {
 QJsonObject encode(const QVariant &value);
-// Throws CloudError(InvalidArgument) on an unknown value kind.
+// An invalid QVariant for a value of a kind the desk does not know (read as absent: left out
+// of its document, map or array). Throws CloudError(InvalidArgument) on a malformed integer.
 QVariant decode(const QJsonObject &value);
 
 QJsonObject encodeFields(const CloudFields &fields);

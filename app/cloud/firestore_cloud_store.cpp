@@ -112,10 +112,17 @@ QCoro::Task<QJsonDocument> FirestoreCloudStore::call(QByteArray method, QString 
         request.url = url(suffix);
         request.body = body;
         request.bearer = co_await m_auth.token();
+        // A hung server costs one time-out, not four: a read then answers from the cache and a
+        // write waits in the queue, so the clerk goes on.
+        request.retryTimeouts = false;
         bool refused = false;
         try {
-            co_return co_await m_http.send(request);
+            QJsonDocument answer = co_await m_http.send(request);
+            m_serverAway = false;
+            co_return answer;
         } catch (const CloudError &e) {
+            if (e.code() == CloudError::Code::Unavailable)
+                m_serverAway = true;
             // An expired or revoked token: sign in again once.
             if (e.code() != CloudError::Code::PermissionDenied || !m_options.hasCredentials() || attempt > 0)
                 throw;
@@ -143,6 +150,52 @@ QJsonObject FirestoreCloudStore::commitBody(const QList<CloudWrite> &writes) con
         out.append(write);
     }
     return {{QStringLiteral("writes"), out}};
+}
+
+QList<CloudWrite> FirestoreCloudStore::writesOf(const QByteArray &body) const
+{
+    QList<CloudWrite> out;
+    for (const QJsonValue &item : QJsonDocument::fromJson(body).object().value(QLatin1String("writes")).toArray()) {
+        const QJsonObject w = item.toObject();
+        if (w.contains(QLatin1String("delete"))) {
+            out.append({CloudWrite::Kind::Delete, pathOf(w.value(QLatin1String("delete")).toString()), {}});
+            continue;
+        }
+        const QJsonObject document = w.value(QLatin1String("update")).toObject();
+        CloudWrite write;
+        write.path = pathOf(document.value(QLatin1String("name")).toString());
+        write.fields = CloudValue::decodeFields(document.value(QLatin1String("fields")).toObject());
+        write.kind = !w.contains(QLatin1String("updateMask"))      ? CloudWrite::Kind::Set
+                     : w.contains(QLatin1String("currentDocument")) ? CloudWrite::Kind::Update
+                                                                     : CloudWrite::Kind::Merge;
+        out.append(write);
+    }
+    return out;
+}
+
+FirestoreCloudStore::Queued FirestoreCloudStore::queuedWrites(qint64 afterSeq)
+{
+    Queued queued{afterSeq, {}};
+    SqliteFile::Statement rows(m_cacheFile, "SELECT seq, body FROM pending_writes WHERE seq > ?1 ORDER BY seq");
+    rows.bind(1, afterSeq);
+    while (rows.step()) {
+        queued.lastSeq = rows.integer(0);
+        queued.writes += writesOf(rows.text(1).toUtf8());
+    }
+    return queued;
+}
+
+void FirestoreCloudStore::layOver(const QList<CloudWrite> &writes, const std::function<bool(const QString &)> &concerns)
+{
+    QList<CloudWrite> relevant;
+    for (const CloudWrite &w : writes)
+        if (concerns(w.path))
+            relevant.append(w);
+    if (!relevant.isEmpty())
+        m_cache.apply(relevant, false);
+    // The server answered: what waits can go now rather than at the next back-off.
+    if (!m_replaying && pendingWrites() > 0)
+        retryPendingWrites();
 }
 
 QJsonObject FirestoreCloudStore::queryBody(const CloudQuery &query) const
@@ -176,8 +229,13 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::runQuery(CloudQuery query
         const QJsonObject document = item.toObject().value(QLatin1String("document")).toObject();
         if (document.isEmpty())
             continue;
-        out.append(CloudDocument{pathOf(document.value(QLatin1String("name")).toString()),
-                                 CloudValue::decodeFields(document.value(QLatin1String("fields")).toObject())});
+        const QString path = pathOf(document.value(QLatin1String("name")).toString());
+        try {
+            out.append(CloudDocument{path, CloudValue::decodeFields(document.value(QLatin1String("fields")).toObject())});
+        } catch (const CloudError &e) {
+            // One unreadable document must not fail the whole answer.
+            Logger::warn(QStringLiteral("Skipped cloud document %1: %2").arg(path, QString::fromUtf8(e.what())));
+        }
     }
     co_return out;
 }
@@ -254,8 +312,12 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::getGroup(CloudQuery query
 QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::get(CloudQuery query)
 {
     CloudPath::requireCollection(query.collection);
-    if (pendingWrites() > 0)
+    // While the server is known to be away, the cache holds the desk's queued changes.
+    if (m_serverAway && pendingWrites() > 0)
         co_return m_cache.query(query);
+    // Writes queued when the read starts: the replay may commit them while the read is under
+    // way, so the server's answer need not show them yet.
+    const Queued before = queuedWrites(0);
     bool offline = false;
     QList<CloudDocument> result;
     try {
@@ -268,14 +330,21 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::get(CloudQuery query)
     if (offline)
         co_return m_cache.query(query);
     remember(query, result);
-    co_return result;
+    const Queued since = queuedWrites(before.lastSeq);
+    if (before.writes.isEmpty() && since.writes.isEmpty())
+        co_return result;
+    // The server's answer with the desk's own changes that it may not have yet laid over it.
+    const QString collection = query.collection;
+    layOver(before.writes + since.writes, [&collection](const QString &path) { return CloudPath::parentOf(path) == collection; });
+    co_return m_cache.query(query);
 }
 
 QCoro::Task<std::optional<CloudDocument>> FirestoreCloudStore::getDocument(QString path)
 {
     CloudPath::requireDocument(path);
-    if (pendingWrites() > 0)
+    if (m_serverAway && pendingWrites() > 0)
         co_return m_cache.document(path);
+    const Queued before = queuedWrites(0);
     enum class Outcome { Found, Missing, Offline } outcome = Outcome::Found;
     QJsonDocument answer;
     try {
@@ -290,13 +359,18 @@ QCoro::Task<std::optional<CloudDocument>> FirestoreCloudStore::getDocument(QStri
     }
     if (outcome == Outcome::Offline)
         co_return m_cache.document(path);
+    std::optional<CloudDocument> doc;
     if (outcome == Outcome::Missing) {
         m_cache.erase(path);
-        co_return std::nullopt;
+    } else {
+        doc = CloudDocument{path, CloudValue::decodeFields(answer.object().value(QLatin1String("fields")).toObject())};
+        m_cache.put({*doc});
     }
-    CloudDocument doc{path, CloudValue::decodeFields(answer.object().value(QLatin1String("fields")).toObject())};
-    m_cache.put({doc});
-    co_return doc;
+    const Queued since = queuedWrites(before.lastSeq);
+    if (before.writes.isEmpty() && since.writes.isEmpty())
+        co_return doc;
+    layOver(before.writes + since.writes, [&path](const QString &written) { return written == path; });
+    co_return m_cache.document(path);
 }
 
 QCoro::Task<> FirestoreCloudStore::commit(CloudWriteBatch batch)
@@ -342,8 +416,17 @@ int FirestoreCloudStore::pendingWrites()
     return m_pendingWrites;
 }
 
+void FirestoreCloudStore::networkReturned()
+{
+    m_serverAway = false;
+    if (pendingWrites() > 0)
+        retryPendingWrites();
+}
+
 void FirestoreCloudStore::retryPendingWrites()
 {
+    // Worth asking again: reads go to the server while the replay runs.
+    m_serverAway = false;
     m_replayTimer.cancel();
     m_replayWait = Millis(m_options.retryBaseMs);
     if (!m_replaying)
@@ -368,14 +451,14 @@ QCoro::Task<> FirestoreCloudStore::replay()
             body = head.text(1).toUtf8();
         }
         bool unreachable = false;
-        QString refusal;
+        std::optional<CloudError> refusal;
         try {
             co_await call("POST", QStringLiteral(":commit"), body);
         } catch (const CloudError &e) {
             if (e.code() == CloudError::Code::Unavailable)
                 unreachable = true;
             else
-                refusal = QString::fromUtf8(e.what());
+                refusal = e;
         }
         if (!alive.lock() || !*alive.lock())
             co_return;
@@ -389,16 +472,14 @@ QCoro::Task<> FirestoreCloudStore::replay()
             m_replayWait = std::min(m_replayWait * 2, kLongestReplayWait);
             co_return;
         }
-        if (!refusal.isEmpty()) {
-            Logger::warn(QStringLiteral("Cloud store refused a queued write: ") + refusal);
+        if (refusal) {
+            Logger::warn(QStringLiteral("Cloud store refused a queued write: ") + QString::fromUtf8(refusal->what()));
             // The cache holds the refused change; let the server's copy come back on next read.
-            const QJsonArray writes = QJsonDocument::fromJson(body).object().value(QLatin1String("writes")).toArray();
-            for (const QJsonValue &w : writes) {
-                const QJsonObject o = w.toObject();
-                const QString name = o.contains(QLatin1String("delete")) ? o.value(QLatin1String("delete")).toString()
-                                                                         : o.value(QLatin1String("update")).toObject().value(QLatin1String("name")).toString();
-                m_cache.erase(pathOf(name));
-            }
+            const QList<CloudWrite> refused = writesOf(body);
+            for (const CloudWrite &w : refused)
+                m_cache.erase(w.path);
+            // Its caller was told it succeeded: whoever keeps the rows behind it must hear.
+            reportRefusedWrites(refused, *refusal);
         }
         SqliteFile::Statement drop(m_cacheFile, "DELETE FROM pending_writes WHERE seq = ?1");
         drop.bind(1, seq);

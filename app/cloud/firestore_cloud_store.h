@@ -12,9 +12,13 @@
 //
 // Offline persistence: every document read is kept in a local cache file; a commit the server
 // cannot be reached for is applied to the cache and kept in a durable queue, replayed in
-// order (with doubling waits) until the server takes it. While writes wait, reads answer from
-// the cache so the desk sees its own changes. A queued write the server refuses when it
-// finally arrives (say an update of a document deleted meanwhile) is dropped with a warning.
+// order (with doubling waits, and at once when the network returns or a read finds the server
+// back) until the server takes it. While writes wait, reads still go to the server and lay the
+// queued changes over its answer, so the desk sees both other desks' changes and its own; only
+// while the server is known to be away they answer from the cache. A request that times out
+// counts as the server away at once (no second try), so a hung server costs one time-out. A
+// queued write the server refuses when it finally arrives (say an update of a document deleted
+// meanwhile) is dropped with a warning and reported through reportRefusedWrites.
 // Live queries poll runQuery on the TimerService and report only changed results.
 class FirestoreCloudStore final : public CloudStore {
 public:
@@ -29,9 +33,10 @@ public:
 
     // Writes still waiting for the server.
     int pendingWrites();
-    // Starts a replay of the queue now (for instance when the network watcher reports the
-    // network back) instead of at the next back-off wait.
+    // Starts a replay of the queue now instead of at the next back-off wait.
     void retryPendingWrites();
+    // The server is worth asking again, and what waits is sent now.
+    void networkReturned() override;
 
     // Documents per request of a collection-group read (each page cached in one transaction).
     void setGroupPageSize(int documents) { m_groupPageSize = documents; }
@@ -44,6 +49,16 @@ private:
     QCoro::Task<QJsonDocument> call(QByteArray method, QString suffix, QByteArray body);
     QJsonObject commitBody(const QList<CloudWrite> &writes) const;
     QJsonObject queryBody(const CloudQuery &query) const;
+    // A queued commit body read back as the writes it carries.
+    QList<CloudWrite> writesOf(const QByteArray &body) const;
+    struct Queued {
+        qint64 lastSeq = 0;
+        QList<CloudWrite> writes;
+    };
+    // The queued writes after `afterSeq`, oldest first.
+    Queued queuedWrites(qint64 afterSeq);
+    // Applies the queued writes that `concerns` picks to the cache, over the server's answer.
+    void layOver(const QList<CloudWrite> &writes, const std::function<bool(const QString &)> &concerns);
     QCoro::Task<QList<CloudDocument>> runQuery(CloudQuery query);
     QCoro::Task<QList<CloudDocument>> runGroupQuery(CloudQuery query);
     void remember(const CloudQuery &query, const QList<CloudDocument> &result);
@@ -61,6 +76,7 @@ private:
     int m_pendingWrites = 0; // rows of pending_writes, counted once at start
     int m_groupPageSize = 1000;
     bool m_replaying = false;
+    bool m_serverAway = false; // the last request found the server out of reach
     Millis m_replayWait;
     TimerHandle m_replayTimer;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

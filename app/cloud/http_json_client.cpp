@@ -20,7 +20,12 @@ QCoro::Task<HttpJsonClient::Answer> HttpJsonClient::once(const Request &request)
     req.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
     if (!request.bearer.isEmpty())
         req.setRawHeader("Authorization", "Bearer " + request.bearer);
-    std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(req, request.method, request.body));
+    // Deleted later, never at once: a time-out aborts the reply, and abort() resumes this
+    // coroutine from inside itself, so the frame ends while the reply is still on the stack.
+    struct DeleteLater {
+        void operator()(QNetworkReply *r) const { r->deleteLater(); }
+    };
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network.sendCustomRequest(req, request.method, request.body));
     auto timedOut = std::make_shared<bool>(false);
     QPointer<QNetworkReply> guard(reply.get());
     TimerHandle timer = TimerService::instance().singleShot(Millis(m_timeoutMs), [guard, timedOut] {
@@ -35,7 +40,8 @@ QCoro::Task<HttpJsonClient::Answer> HttpJsonClient::once(const Request &request)
     Answer answer;
     answer.timedOut = *timedOut;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    answer.body = reply->readAll();
+    if (!answer.timedOut)
+        answer.body = reply->readAll();
     if (answer.status == 0 && !answer.timedOut) {
         answer.unreachable = true;
         answer.networkError = reply->errorString();
@@ -81,7 +87,7 @@ QCoro::Task<QJsonDocument> HttpJsonClient::send(Request request)
         const Answer answer = co_await once(request);
         if (answer.status >= 200 && answer.status < 300)
             co_return QJsonDocument::fromJson(answer.body);
-        if (!isTransient(answer) || attempt >= m_attempts)
+        if (!isTransient(answer) || attempt >= m_attempts || (answer.timedOut && !request.retryTimeouts))
             throw errorFor(answer);
         co_await TimerService::instance().sleep(wait);
         wait *= 2;

@@ -22,6 +22,9 @@ public:
         QByteArray body;
         QByteArray contentType = "application/json";
         QByteArray bearer; // ID token, or "" for none
+        // false: a request that times out fails at once (CloudError Unavailable) instead of
+        // being sent again, for callers that have a better place to wait than the clerk's.
+        bool retryTimeouts = true;
     };
 
     HttpJsonClient(int timeoutMs, int retryBaseMs, int attempts = 4);

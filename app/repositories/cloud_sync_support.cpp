@@ -190,9 +190,17 @@ bool setAsideIfInvalid(const QString &kind, const QString &id)
 } // namespace CloudSync
 
 namespace {
-// When the network watcher sees the network come back it pushes what waits.
+// When the network watcher sees the network come back it pushes what waits. Writes the store
+// queued while the network was away go first, not at its next back-off.
+QCoro::Task<> pushAfterTheNetworkReturned()
+{
+    if (PluginRegistry::instance().contains(kCloudStorePlugin))
+        defaultCloudStore()->networkReturned();
+    co_await CloudSync::pushWaiting();
+}
+
 const bool pushInstalled = [] {
-    ConnectivityController::setPushUnsynced(CloudSync::pushWaiting);
+    ConnectivityController::setPushUnsynced(pushAfterTheNetworkReturned);
     return true;
 }();
 } // namespace

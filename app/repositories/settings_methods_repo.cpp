@@ -65,9 +65,13 @@ QCoro::Task<> SettingRepo::insertLanguageIndex(qint64 index, QString address)
     co_await upsertSetting(QStringLiteral("language_index"), QStringLiteral("language"), index, address);
 }
 
+QString SettingRepo::tooLongRoomNumberMessage()
+{
+    return QStringLiteral("A room number may have at most nine digits");
+}
+
 qint64 SettingRepo::countRooms(const QString &rangeText)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
     qint64 count = 0;
     for (const QString &piece : rangeText.split(QLatin1Char(','))) {
         if (!piece.contains(QLatin1Char('-'))) {
@@ -75,29 +79,40 @@ qint64 SettingRepo::countRooms(const QString &rangeText)
             continue;
         }
         const QStringList bounds = piece.split(QLatin1Char('-'));
-        if (bounds.size() != 2 || !number.match(bounds[0].trimmed()).hasMatch() || !number.match(bounds[1].trimmed()).hasMatch())
+        if (bounds.size() != 2)
             continue;
-        bool okFrom = false, okTo = false;
-        const qint64 from = bounds[0].trimmed().toLongLong(&okFrom);
-        const qint64 to = bounds[1].trimmed().toLongLong(&okTo);
-        if (!okFrom || !okTo)
-            return std::numeric_limits<qint64>::max(); // beyond any sane range
-        if (to >= from)
-            count += to - from + 1;
+        // Bounds of at most nine digits, as extractCodes reads them: to - from + 1 cannot overflow.
+        const auto from = AppUtils::rangeBound(bounds[0].trimmed());
+        const auto to = AppUtils::rangeBound(bounds[1].trimmed());
+        if (!from || !to)
+            continue;
+        if (*to >= *from)
+            count += *to - *from + 1;
         if (count > maxRoomsPerRange)
             return count;
     }
     return count;
 }
 
+std::optional<QString> SettingRepo::rangeRefusal(const QString &rangeText)
+{
+    for (const QString &piece : rangeText.split(QLatin1Char(',')))
+        for (const QString &number : piece.split(QLatin1Char('-')))
+            if (AppUtils::isTooLongRoomNumber(number.trimmed()))
+                return tooLongRoomNumberMessage();
+    if (countRooms(rangeText) > maxRoomsPerRange)
+        return tooManyRoomsMessage();
+    return std::nullopt;
+}
+
 QCoro::Task<bool> SettingRepo::addRoomRangeWithRooms(QString rangeText, QObject *context)
 {
     QStringList numbers;
     try {
-        // Counted before expanding, so a mistyped 1-99999999 cannot exhaust memory.
-        if (countRooms(rangeText) > maxRoomsPerRange) {
-            Logger::error(tooManyRoomsMessage());
-            AppUtils::showSnackBar(context, tooManyRoomsMessage());
+        // Checked before expanding, so a mistyped 1-99999999 cannot exhaust memory.
+        if (const auto refusal = rangeRefusal(rangeText)) {
+            Logger::error(*refusal);
+            AppUtils::showSnackBar(context, *refusal);
             co_return false;
         }
         for (const QString &number : AppUtils::extractCodes({rangeText}))

@@ -20,13 +20,14 @@ public:
     // A range may create at most this many rooms.
     static constexpr int maxRoomsPerRange = 2000;
     static QString tooManyRoomsMessage();
+    static QString tooLongRoomNumberMessage();
 
     QCoro::Task<> insertDisplayName(qint64 order, QString ipAddress);
     QCoro::Task<> insertMandatoryFields(QStringList fields, QString ipAddress);
     QCoro::Task<> insertLanguageIndex(qint64 index, QString ipAddress);
 
     // Behind the loading overlay; ends with the write and tells whether it was stored. A range
-    // naming more than maxRoomsPerRange rooms is refused with a snack bar before anything runs.
+    // that rangeRefusal refuses is refused with a snack bar before anything runs.
     QCoro::Task<bool> addRoomRangeWithRooms(QString rangeText, QObject *context);
 
     // The id of an address's settings document when none exists yet: the same on every desk.
@@ -34,6 +35,9 @@ public:
 
     // How many room numbers a range text names, counted without expanding it.
     static qint64 countRooms(const QString &rangeText);
+    // Why a range text must not be stored (a room number of more than nine digits, more than
+    // maxRoomsPerRange rooms), or nothing when it may be. Clerks' ranges and downloaded ones alike.
+    static std::optional<QString> rangeRefusal(const QString &rangeText);
 
 private:
     QCoro::Task<> upsertSetting(QString collection, QString field, QVariant value, QString ipAddress);

@@ -10,6 +10,7 @@
 #include "logger.h"
 #include "model/map_fields.h"
 #include "repositories/cloud_sync_support.h"
+#include "repositories/settings_methods_repo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -185,7 +186,11 @@ QCoro::Task<> StatusRepo::syncRoomRangeData()
     QStringList unreadable;
     for (const CloudDocument &doc : documents) {
         try {
-            ranges << RoomRangeModel::fromMap(doc.fields);
+            RoomRangeModel range = RoomRangeModel::fromMap(doc.fields);
+            // Held to the clerk's limits: the push expands a range into its rooms.
+            if (const auto refusal = SettingRepo::rangeRefusal(range.roomRange))
+                throw AppError(*refusal);
+            ranges << range;
         } catch (const std::exception &e) {
             skipped(doc, e);
             unreadable << doc.fields.value(QStringLiteral("id")).toString();

@@ -60,8 +60,8 @@ QStringList AppUtils::extractCodes(const QStringList &ranges)
             const QStringList bounds = piece.split(QLatin1Char('-'));
             if (bounds.size() != 2)
                 continue;
-            const auto from = parseInteger(bounds[0].trimmed());
-            const auto to = parseInteger(bounds[1].trimmed());
+            const auto from = rangeBound(bounds[0].trimmed());
+            const auto to = rangeBound(bounds[1].trimmed());
             if (!from || !to)
                 continue;
             for (qint64 n = *from; n <= *to; ++n)
@@ -69,6 +69,19 @@ QStringList AppUtils::extractCodes(const QStringList &ranges)
         }
     }
     return result;
+}
+
+std::optional<qint64> AppUtils::rangeBound(const QString &text)
+{
+    if (isTooLongRoomNumber(text))
+        return std::nullopt;
+    return parseInteger(text);
+}
+
+bool AppUtils::isTooLongRoomNumber(const QString &text)
+{
+    static const QRegularExpression longNumber(QStringLiteral("^[+-]?[0-9]{%1,}$").arg(maxRoomNumberDigits + 1));
+    return longNumber.match(text).hasMatch();
 }
 
 QString AppUtils::breakNameIntoLastNameFirst(const QString &name)

@@ -17,8 +17,17 @@ public:
     static QCoro::Task<QString> getIpAddress();
 
     // Expands room-range texts ("101-103,110") into room numbers, first occurrence order,
-    // repeats removed; unusable pieces are skipped.
+    // repeats removed; unusable pieces (a bound of more than maxRoomNumberDigits digits among
+    // them) are skipped.
     static QStringList extractCodes(const QStringList &ranges);
+
+    // Room numbers have at most this many digits.
+    static constexpr int maxRoomNumberDigits = 9;
+    // Whether `text` is an integer written with more than maxRoomNumberDigits digits.
+    static bool isTooLongRoomNumber(const QString &text);
+    // One bound of a from-to piece as extractCodes reads it: an integer of at most
+    // maxRoomNumberDigits digits, so counting between two bounds cannot overflow.
+    static std::optional<qint64> rangeBound(const QString &text);
 
     // "Anna Maria Lee" -> "Lee Maria Anna" (split at every single blank).
     static QString breakNameIntoLastNameFirst(const QString &name);

@@ -85,15 +85,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("entries");
-        QTest::newRow("en_US") << "en_US" << "english.ts" << 44;
-        QTest::newRow("nl") << "nl" << "dutch.ts" << 233;
-        QTest::newRow("fr") << "fr" << "french.ts" << 234;
-        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 233;
-        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 234;
-        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 234;
-        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 234;
-        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 234;
-        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 234;
+        QTest::newRow("en_US") << "en_US" << "english.ts" << 46;
+        QTest::newRow("nl") << "nl" << "dutch.ts" << 235;
+        QTest::newRow("fr") << "fr" << "french.ts" << 236;
+        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 235;
+        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 236;
+        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 236;
+        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 236;
+        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 236;
+        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 236;
     }
     void tablesHoldTheirKeys()
     {
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(int, entries);
         const QStringList all = keysOf(QStringLiteral("french.ts"));
-        QCOMPARE(all.size(), 234);
+        QCOMPARE(all.size(), 236);
         const QStringList own = keysOf(file);
         QCOMPARE(own.size(), entries);
         QCOMPARE(QSet<QString>(own.begin(), own.end()).size(), entries);

@@ -1,5 +1,6 @@
 // What the Firestore client adds to the store contract: offline persistence (cache and durable
 // write queue), retries of throttled requests, and signing in with the desk's account.
+#include "cloud/cloud_value.h"
 #include "cloud/firestore_cloud_store.h"
 #include "support/run_task.h"
 #include "support/fake_http_server.h"
@@ -8,12 +9,31 @@
 #include "support/tcp_proxy.h"
 #include "support/virtual_clock.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace std::chrono_literals;
+
+namespace {
+// A runQuery answer holding `documents` under the project's document root.
+QByteArray queryAnswer(const QString &projectId, const QList<CloudDocument> &documents)
+{
+    QJsonArray items;
+    for (const CloudDocument &doc : documents)
+        items.append(QJsonObject{{"document", QJsonObject{{"name", "projects/" + projectId + "/databases/(default)/documents/" + doc.path},
+                                                          {"fields", CloudValue::encodeFields(doc.fields)}}}});
+    return QJsonDocument(items).toJson(QJsonDocument::Compact);
+}
+
+QCoro::Task<> setAndFlag(CloudStore &store, QString path, CloudFields fields, bool &done)
+{
+    co_await store.set(std::move(path), std::move(fields));
+    done = true;
+}
+} // namespace
 
 #define REQUIRE_EMULATOR()                  \
     if (!m_emulatorReady)                   \
@@ -184,6 +204,111 @@ private Q_SLOTS:
         }
         QCOMPARE(fake.requests().size(), 1);
         QCOMPARE(store.pendingWrites(), 0);
+    }
+
+    void oddValuesAndUnreadableDocumentsDoNotFailTheQuery()
+    {
+        const QByteArray root = "projects/" + m_emulator.projectId().toUtf8() + "/databases/(default)/documents/";
+        FakeHttpServer fake([&](const FakeHttpServer::Request &) {
+            return FakeHttpServer::Answer{200, "[{\"document\":{\"name\":\"" + root + "rooms/a\",\"fields\":{"
+                                                    "\"roomNumber\":{\"stringValue\":\"101\"},"
+                                                    "\"where\":{\"geoPointValue\":{\"latitude\":1.5,\"longitude\":2}}}}},"
+                                               "{\"document\":{\"name\":\"" + root + "rooms/b\",\"fields\":{"
+                                                    "\"sync\":{\"integerValue\":\"one\"}}}},"
+                                               "{\"document\":{\"name\":\"" + root + "rooms/c\",\"fields\":{"
+                                                    "\"roomNumber\":{\"stringValue\":\"103\"}}}},"
+                                               "{\"readTime\":\"2026-01-01T00:00:00Z\"}]"};
+        });
+        FirestoreCloudStore store(options(fake.host()), cacheFile());
+        const auto documents = runTask(store.get(CloudQuery("rooms")));
+        QCOMPARE(documents.size(), 2);
+        QCOMPARE(documents.at(0), (CloudDocument{"rooms/a", {{"roomNumber", "101"}}}));
+        QCOMPARE(documents.at(1), (CloudDocument{"rooms/c", {{"roomNumber", "103"}}}));
+        const QStringList warnings = m_log->texts(LogLevel::Warning);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().startsWith("Skipped cloud document rooms/b: "), qPrintable(warnings.first()));
+    }
+
+    void aWriteToAHungServerIsQueuedAfterOneTimeOut()
+    {
+        VirtualClock clock;
+        bool hung = true;
+        FakeHttpServer fake([&](const FakeHttpServer::Request &) { return FakeHttpServer::Answer{200, "{}", hung}; });
+        CloudOptions o = options(fake.host());
+        o.requestTimeoutMs = 15000;
+        o.retryBaseMs = 1000;
+        FirestoreCloudStore store(o, cacheFile());
+        bool stored = false;
+        QCoro::Task<> write = setAndFlag(store, "wakeup/w1", {{"destination", "101"}}, stored);
+        QTRY_COMPARE(fake.held(), 1);
+        clock.advance(15s);
+        // One time-out, then the write waits in the queue and the clerk goes on.
+        QTRY_VERIFY_WITH_TIMEOUT(stored, 5000);
+        QCOMPARE(fake.requests().size(), 1);
+        QCOMPARE(store.pendingWrites(), 1);
+        QCOMPARE(clock.elapsedMs(), 15000);
+        // The server counts as away: the next write and read do not wait for it again.
+        runTask(store.set("wakeup/w2", {{"destination", "102"}}));
+        QCOMPARE(runTask(store.getDocument("wakeup/w2"))->fields.value("destination").toString(), QStringLiteral("102"));
+        QCOMPARE(fake.requests().size(), 1);
+        QCOMPARE(store.pendingWrites(), 2);
+
+        hung = false;
+        store.networkReturned();
+        QTRY_COMPARE_WITH_TIMEOUT(store.pendingWrites(), 0, 5000);
+        QCOMPARE(fake.requests().size(), 3);
+        QVERIFY(fake.requests().at(2).body.contains("wakeup/w2"));
+    }
+
+    void aReadWhileQueuedWritesReplayShowsTheServerAndTheDesksChanges()
+    {
+        VirtualClock clock; // no back-off wait passes by itself
+        const QString A = QStringLiteral("10.0.0.1");
+        QList<CloudDocument> serverRooms{{"rooms/r1", {{"guestName", "vacant"}, {"ipAddress", A}}}};
+        FakeHttpServer fake([&](const FakeHttpServer::Request &r) {
+            if (r.path.endsWith(":commit"))
+                return FakeHttpServer::Answer{200, "{}", true}; // held until the test releases it
+            return FakeHttpServer::Answer{200, queryAnswer(m_emulator.projectId(), serverRooms)};
+        });
+        TcpProxy network(fake.port());
+        FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
+        QCOMPARE(runTask(desk.get(CloudQuery("rooms"))).size(), 1);
+
+        network.setOnline(false);
+        runTask(desk.update("rooms/r1", {{"guestName", "Ann Lee"}}));
+        QCOMPARE(desk.pendingWrites(), 1);
+        // Meanwhile another desk checks a guest into a second room.
+        serverRooms.append({"rooms/r2", {{"guestName", "Bo Kim"}, {"ipAddress", A}}});
+
+        network.setOnline(true);
+        desk.networkReturned();
+        QTRY_COMPARE(fake.held(), 1); // the replayed commit is on its way, not yet answered
+        const auto rooms = runTask(desk.get(CloudQuery("rooms").whereEqual("ipAddress", A)));
+        QCOMPARE(rooms.size(), 2);
+        QCOMPARE(rooms.at(0).fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+        QCOMPARE(rooms.at(1).fields.value("guestName").toString(), QStringLiteral("Bo Kim"));
+        QCOMPARE(runTask(desk.getDocument("rooms/r1"))->fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+
+        // The server takes the write; the next read is the server's answer alone.
+        serverRooms[0].fields["guestName"] = QStringLiteral("Ann Lee");
+        fake.release({});
+        QTRY_COMPARE(desk.pendingWrites(), 0);
+        serverRooms.removeLast();
+        QCOMPARE(runTask(desk.get(CloudQuery("rooms").whereEqual("ipAddress", A))).size(), 1);
+    }
+
+    void whileTheServerIsAwayReadsAnswerFromTheCacheAtOnce()
+    {
+        VirtualClock clock;
+        FakeHttpServer fake([&](const FakeHttpServer::Request &) { return FakeHttpServer::Answer{200, "[]"}; });
+        TcpProxy network(fake.port());
+        FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
+        network.setOnline(false);
+        runTask(desk.set("rooms/r1", {{"guestName", "Ann Lee"}}));
+        network.setOnline(true);
+        // Nothing told the desk the server is back: reads keep to the cache and ask no one.
+        QCOMPARE(runTask(desk.get(CloudQuery("rooms"))).size(), 1);
+        QCOMPARE(fake.requests().size(), 0);
     }
 
     void signsInSendsAndRefreshesTheIdToken()

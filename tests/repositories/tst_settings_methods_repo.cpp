@@ -166,18 +166,49 @@ private Q_SLOTS:
     void aRangeOfMoreThanTwoThousandRoomsIsRefused_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("2001") << "1-2001";
-        QTest::newRow("two ranges") << "1-1500,2001-2600";
-        QTest::newRow("huge") << "1-99999999999";
-        QTest::newRow("overflow") << "1-99999999999999999999999";
+        QTest::addColumn<QString>("message");
+        const QString tooMany = SettingRepo::tooManyRoomsMessage();
+        const QString tooLong = SettingRepo::tooLongRoomNumberMessage();
+        QTest::newRow("2001") << "1-2001" << tooMany;
+        QTest::newRow("two ranges") << "1-1500,2001-2600" << tooMany;
+        QTest::newRow("nine digits, too many") << "1-999999999" << tooMany;
+        QTest::newRow("huge") << "1-99999999999" << tooLong;
+        QTest::newRow("overflow") << "1-99999999999999999999999" << tooLong;
+        QTest::newRow("whole 64-bit span") << "0-9223372036854775807" << tooLong;
+        QTest::newRow("at the 64-bit limit") << "9223372036854775806-9223372036854775807" << tooLong;
+        QTest::newRow("one ten-digit room") << "101,1234567890" << tooLong;
     }
     void aRangeOfMoreThanTwoThousandRoomsIsRefused()
     {
         QFETCH(QString, text);
+        QFETCH(QString, message);
         QVERIFY(!runTask(SettingRepo().addRoomRangeWithRooms(text, &f->form)));
-        QCOMPARE(f->snackBar->messages, QStringList{SettingRepo::tooManyRoomsMessage()});
+        QCOMPARE(f->snackBar->messages, QStringList{message});
         QCOMPARE(f->overlay->shown, 0);
         QVERIFY(runTask(db.getRooms(A)).isEmpty());
+    }
+
+    void countRoomsNeverOverflows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("plain") << "1-3,7" << qint64(4);
+        QTest::newRow("nine-digit bounds") << "999999998-999999999" << qint64(2);
+        QTest::newRow("stops past the cap") << "1-999999999" << qint64(999999999);
+        QTest::newRow("64-bit bounds are not counted") << "0-9223372036854775807" << qint64(0);
+        QTest::newRow("descending") << "9-1" << qint64(0);
+    }
+    void countRoomsNeverOverflows()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, count);
+        QCOMPARE(SettingRepo::countRooms(text), count);
+    }
+
+    void nineDigitRoomNumbersAreTaken()
+    {
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("999999998-999999999", &f->form)));
+        QCOMPARE(numbers(runTask(db.getRooms(A))), QStringList({"999999998", "999999999"}));
     }
 
     void bigRangesAreCommittedInChunksOfFiveHundred()

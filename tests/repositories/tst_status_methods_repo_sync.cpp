@@ -1,5 +1,6 @@
 // The status repository's push of waiting rows and its full download of a call server.
 #include "cloud/firestore_cloud_store.h"
+#include "repositories/settings_methods_repo.h"
 #include "repositories/status_methods_repo.h"
 #include "repositories/wakeup_methods_repo.h"
 #include "support/cloud_sync_fixture.h"
@@ -327,6 +328,24 @@ private Q_SLOTS:
         QCOMPARE(runTask(db.getRooms(A)).size(), 1);
         QVERIFY(!runTask(db.getLanguageIndex(A)).has_value());
         QVERIFY(f->database.log->texts(LogLevel::Warning).size() >= 2);
+    }
+
+    void downloadedRangesBeyondTheClerksLimitsAreSkipped()
+    {
+        runTask(f->cloud->set("roomrange/ok", CloudSync::rangeFields(range("ok", "1-3", 1))));
+        runTask(f->cloud->set("roomrange/many", CloudSync::rangeFields(range("many", "1-2001", 0))));
+        runTask(f->cloud->set("roomrange/long", CloudSync::rangeFields(range("long", "0-9223372036854775807", 0))));
+        runTask(StatusRepo().syncRoomRangeData());
+        const auto stored = runTask(db.getRoomRange(A));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().id, QStringLiteral("ok"));
+        const QStringList warnings = f->database.log->texts(LogLevel::Warning).filter("Skipped cloud document");
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY(warnings.contains("Skipped cloud document roomrange/many: " + SettingRepo::tooManyRoomsMessage()));
+        QVERIFY(warnings.contains("Skipped cloud document roomrange/long: " + SettingRepo::tooLongRoomNumberMessage()));
+        // Nothing waits that the push would expand.
+        runTask(StatusRepo().syncRoomRange());
+        QVERIFY(runTask(db.getRooms(A)).isEmpty());
     }
 
     void aFailingPartFailsTheDownloadAfterTheOthersEnd()

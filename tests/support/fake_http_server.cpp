@@ -35,10 +35,29 @@ FakeHttpServer::FakeHttpServer(Handler handler, QObject *parent) : QObject(paren
                 buffer->clear();
                 m_requests.append(request);
                 const Answer answer = m_handler(request);
-                socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: application/json\r\n"
-                              "Connection: close\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
-                socket->disconnectFromHost();
+                if (answer.hold)
+                    m_held.append(socket);
+                else
+                    reply(socket, answer);
             });
         }
     });
+}
+
+void FakeHttpServer::reply(QTcpSocket *socket, const Answer &answer)
+{
+    socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: application/json\r\n"
+                  "Connection: close\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+    socket->disconnectFromHost();
+}
+
+void FakeHttpServer::release(const Answer &answer)
+{
+    while (!m_held.isEmpty()) {
+        QPointer<QTcpSocket> socket = m_held.takeFirst();
+        if (socket) {
+            reply(socket, answer);
+            return;
+        }
+    }
 }

@@ -61,6 +61,7 @@ public:
     }
     std::unique_ptr<CloudSubscription> listen(CloudQuery query) override { return m_inner->listen(std::move(query)); }
     QString newId() override { return m_inner->newId(); }
+    void networkReturned() override { m_inner->networkReturned(); }
 
 private:
     std::shared_ptr<CloudStore> m_inner;

@@ -43,12 +43,36 @@ private Q_SLOTS:
         QTest::newRow("empty list") << QStringList{} << QStringList{};
         QTest::newRow("one-room range") << QStringList{"5-5"} << QStringList{"5"};
         QTest::newRow("bad piece skipped, rest kept") << QStringList{"1-x,2"} << QStringList{"2"};
+        QTest::newRow("nine-digit bounds") << QStringList{"999999998-999999999"} << QStringList{"999999998", "999999999"};
+        QTest::newRow("ten-digit bounds skipped") << QStringList{"1234567890-1234567891,5"} << QStringList{"5"};
+        QTest::newRow("leading zeros count as digits") << QStringList{"0000000001-0000000002"} << QStringList{};
+        QTest::newRow("up to the 64-bit limit") << QStringList{"9223372036854775806-9223372036854775807"} << QStringList{};
+        QTest::newRow("whole 64-bit span") << QStringList{"0-9223372036854775807"} << QStringList{};
     }
     void extractCodes()
     {
         QFETCH(QStringList, input);
         QFETCH(QStringList, expected);
         QCOMPARE(AppUtils::extractCodes(input), expected);
+    }
+
+    void tooLongRoomNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("nine digits") << "999999999" << false;
+        QTest::newRow("ten digits") << "1000000000" << true;
+        QTest::newRow("signed ten digits") << "-1000000000" << true;
+        QTest::newRow("zeros in front") << "0000000101" << true;
+        QTest::newRow("not a number") << "A1234567890" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void tooLongRoomNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, tooLong);
+        QCOMPARE(AppUtils::isTooLongRoomNumber(text), tooLong);
+        QCOMPARE(AppUtils::rangeBound(text).has_value(), !tooLong && !text.isEmpty() && text.front() != u'A');
     }
 
     void lastNameFirst_data()

@@ -928,6 +928,14 @@
         <translation>Tento pobyt již byl ukončen na jiné recepci; nic nebylo změněno</translation>
     </message>
     <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Číslo pokoje může mít nejvýše devět číslic</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Rozsah pokojů může obsahovat nejvýše 2000 pokojů</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Změny nebyly uloženy: pobyt zůstává beze změny</translation>
     </message>

@@ -928,6 +928,14 @@
         <translation>Dit verblijf is al aan een andere balie beëindigd; er is niets gewijzigd</translation>
     </message>
     <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Een kamernummer mag hoogstens negen cijfers hebben</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Een kamerbereik mag hoogstens 2000 kamers bevatten</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Wijzigingen niet opgeslagen: het verblijf is ongewijzigd</translation>
     </message>

@@ -172,6 +172,14 @@
         <translation>This stay has already ended at another desk; nothing was changed</translation>
     </message>
     <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>A room number may have at most nine digits</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>A room range may hold at most 2000 rooms</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Changes not stored: the stay is as it was</translation>
     </message>

@@ -932,6 +932,14 @@
         <translation>Ce séjour a déjà été clôturé à une autre réception ; rien n&apos;a été modifié</translation>
     </message>
     <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Un numéro de chambre peut comporter au plus neuf chiffres</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Une plage de chambres peut contenir au plus 2000 chambres</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Modifications non enregistrées : le séjour est inchangé</translation>
     </message>

@@ -932,6 +932,14 @@
         <translation>Dieser Aufenthalt wurde bereits an einer anderen Rezeption beendet; nichts wurde geändert</translation>
     </message>
     <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Eine Zimmernummer darf höchstens neun Ziffern haben</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Ein Zimmerbereich darf höchstens 2000 Zimmer umfassen</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Änderungen nicht gespeichert: der Aufenthalt ist unverändert</translation>
     </message>

@@ -932,6 +932,14 @@
         <translation>Ez a tartózkodás már egy másik recepción lezárult; semmi sem változott</translation>
     </message>
     <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>A szobaszám legfeljebb kilenc számjegyből állhat</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Egy szobatartomány legfeljebb 2000 szobát tartalmazhat</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>A módosítások nem lettek mentve: a tartózkodás változatlan</translation>
     </message>

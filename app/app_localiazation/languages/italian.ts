@@ -932,6 +932,14 @@
         <translation>Questo soggiorno è già stato chiuso a un&apos;altra reception; non è stato modificato nulla</translation>
     </message>
     <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Un numero di camera può avere al massimo nove cifre</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Un intervallo di camere può contenere al massimo 2000 camere</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Modifiche non salvate: il soggiorno è invariato</translation>
     </message>

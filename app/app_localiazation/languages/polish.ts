@@ -932,6 +932,14 @@
         <translation>Ten pobyt został już zakończony w innej recepcji; nic nie zmieniono</translation>
     </message>
     <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Numer pokoju może mieć najwyżej dziewięć cyfr</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Zakres pokoi może obejmować najwyżej 2000 pokoi</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Zmiany nie zostały zapisane: pobyt pozostaje bez zmian</translation>
     </message>

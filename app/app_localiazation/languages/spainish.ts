@@ -932,6 +932,14 @@
         <translation>Esta estancia ya se cerró en otra recepción; no se ha cambiado nada</translation>
     </message>
     <message>
+        <source>A room number may have at most nine digits</source>
+        <translation>Un número de habitación puede tener como máximo nueve dígitos</translation>
+    </message>
+    <message>
+        <source>A room range may hold at most 2000 rooms</source>
+        <translation>Un rango de habitaciones puede contener como máximo 2000 habitaciones</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Cambios no guardados: la estancia no ha cambiado</translation>
     </message>
