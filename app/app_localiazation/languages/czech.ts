@@ -923,5 +923,13 @@
         <source>Last Name</source>
         <translation>Last Name</translation>
     </message>
+    <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Není uložen žádný profil serveru volání, proto nebylo nic smazáno</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Obnovení se nezdařilo</translation>
+    </message>
 </context>
 </TS>

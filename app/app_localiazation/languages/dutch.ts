@@ -923,5 +923,13 @@
         <source>Last Name</source>
         <translation>Achternaam</translation>
     </message>
+    <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Er is geen belserverprofiel opgeslagen, dus er is niets verwijderd</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Resetten mislukt</translation>
+    </message>
 </context>
 </TS>

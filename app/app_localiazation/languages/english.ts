@@ -167,5 +167,13 @@
         <source>Checkout</source>
         <translation>Checkout</translation>
     </message>
+    <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>No call server profile is saved, so nothing was deleted</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Reset failed</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Aucun profil de serveur d'appels n'est enregistré, rien n'a donc été supprimé</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Échec de la réinitialisation</translation>
+    </message>
 </context>
 </TS>

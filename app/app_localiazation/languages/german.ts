@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Nachname</translation>
     </message>
+    <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Es ist kein Anrufserver-Profil gespeichert, daher wurde nichts gelöscht</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Zurücksetzen fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Vezetéknév</translation>
     </message>
+    <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Nincs mentett hívásszerver-profil, ezért semmi sem lett törölve</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>A visszaállítás sikertelen</translation>
+    </message>
 </context>
 </TS>

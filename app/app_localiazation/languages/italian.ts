@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Cognome</translation>
     </message>
+    <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Nessun profilo del server delle chiamate è salvato, quindi non è stato eliminato nulla</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Ripristino non riuscito</translation>
+    </message>
 </context>
 </TS>

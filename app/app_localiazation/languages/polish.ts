@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Nazwisko</translation>
     </message>
+    <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Nie zapisano profilu serwera połączeń, więc nic nie zostało usunięte</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Resetowanie nie powiodło się</translation>
+    </message>
 </context>
 </TS>

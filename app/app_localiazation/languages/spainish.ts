@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Apellido</translation>
     </message>
+    <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>No hay ningún perfil de servidor de llamadas guardado, por lo que no se ha eliminado nada</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Error al restablecer</translation>
+    </message>
 </context>
 </TS>
