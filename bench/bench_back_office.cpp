@@ -3,10 +3,10 @@
 //    the refreshed suggestion list under it (median keystroke), beside the suggestion query
 //    alone (the bound: what the database does for the same text);
 //  - the full re-send of 2,000 occupied rooms: all 4,002 records queued, beside the bound of
-//    the same number of record inserts into the queue table alone.
+//    SQLite storing as many rows in one transaction.
 #include "controllers/full_resend.h"
 #include "controllers/search_by_data_controller.h"
-#include "link/queued_message_store.h"
+#include "service/database_operation.h"
 #include "support/run_task.h"
 #include "view/app_routes.h"
 #include "view/desk_environment.h"
@@ -161,17 +161,22 @@ static void BM_FullResend2000Rooms(benchmark::State &state)
 }
 BENCHMARK(BM_FullResend2000Rooms)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The bound: 4,002 records stored one by one in the queue table, nothing else.
+// The bound: SQLite alone storing 4,002 rows into the queue table in one transaction (one
+// prepared insert run per row, no ids read back, nothing queued).
 static void BM_QueueInsertsAlone(benchmark::State &state)
 {
     DeskEnvironment desk(server);
+    const QString insert = SqliteConnection::insertStatement(QStringLiteral("queued_message"),
+                                                             {QStringLiteral("message"), QStringLiteral("sync"), QStringLiteral("ipAddress")},
+                                                             Conflict::None);
     for (auto _ : state) {
         state.PauseTiming();
         clearQueue();
         state.ResumeTiming();
-        auto &store = QueuedMessageStore::instance();
-        for (int i = 0; i < 4002; ++i)
-            runTask(store.insertQueueMessage(QStringLiteral("CHK0   %1").arg(i), server));
+        std::function<void(SqliteConnection &)> work = [insert](SqliteConnection &db) {
+            db.executeMany(insert, 4002, [](qsizetype i) { return QVariantList{QStringLiteral("CHK0   %1").arg(i), 0, server}; });
+        };
+        runTask(DatabaseOperation::inTransaction<void>(QStringLiteral("bench"), work));
     }
 }
 BENCHMARK(BM_QueueInsertsAlone)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -30,7 +30,6 @@ QStringList FullResend::records(const QList<RoomModel> &rooms)
 QCoro::Task<> FullResend::sendAll()
 {
     const QList<RoomModel> rooms = co_await DatabaseHelper().getAllRoomsGuestNames();
-    auto *socket = findController<SocketController>();
-    for (const QString &record : records(rooms))
-        co_await socket->sendMessage(record);
+    // One sequence, stored all or none: the call server never gets a "GRS" without its "END".
+    co_await findController<SocketController>()->sendMessages(records(rooms));
 }

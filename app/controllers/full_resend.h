@@ -16,7 +16,7 @@ public:
     static QStringList records(const QList<RoomModel> &rooms);
 
     // Reads the rooms of the current call server and queues their records through the record
-    // sender. Without a current call server the read fails and nothing is queued; a record that
-    // cannot be stored stops the sequence there.
+    // sender, stored in one transaction. Without a current call server the read fails and
+    // nothing is queued; when the records cannot be stored none of them is.
     static QCoro::Task<> sendAll();
 };

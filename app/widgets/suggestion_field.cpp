@@ -1,6 +1,9 @@
 #include "widgets/suggestion_field.h"
 
 #include "constant/colors.h"
+#include "constant/gaps.h"
+#include "constant/paddings.h"
+#include "widgets/custom_rich_app_text.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -184,4 +187,22 @@ bool SuggestionField::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QHBoxLayout *centredLabelledField(const QString &label, QWidget *field)
+{
+    auto *form = new QWidget;
+    form->setMinimumWidth(400);
+    form->setMaximumWidth(800);
+    auto *column = new QVBoxLayout(form);
+    column->setContentsMargins(symmetricPadding);
+    column->setSpacing(0);
+    column->addWidget(new CustomRichAppText(label, 12, 500, true));
+    addGap(column, gapH3);
+    column->addWidget(field);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(form, 1);
+    row->addStretch();
+    return row;
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/custom_text_form_field.h"
 
+#include <QHBoxLayout>
 #include <QListView>
 #include <QPointer>
 #include <QStringList>
@@ -61,3 +62,7 @@ private:
     bool m_highlightFirst;
     bool m_wantOffer = false;
 };
+
+// The label (with the red mandatory mark) over `field`, in a column 400 to 800 wide, centred in
+// the row returned.
+QHBoxLayout *centredLabelledField(const QString &label, QWidget *field);

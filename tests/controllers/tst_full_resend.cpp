@@ -81,6 +81,20 @@ private Q_SLOTS:
         QCOMPARE(queued(), (QStringList{"GRS       ", "CHK0   101", "NAM1 Ann Lee              101", "CHK1 102", "END       "}));
     }
 
+    void aSequenceThatCannotBeStoredLeavesNoneOfItsRecords()
+    {
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, QStringLiteral("10.0.0.1"));
+        runTask(DatabaseHelper().insertRoom(room("101", "Ann Lee")));
+        runTask(DatabaseHelper().rawQuery(QStringLiteral(
+            "CREATE TRIGGER refuse_end BEFORE INSERT ON queued_message WHEN NEW.message LIKE 'END%' "
+            "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")));
+
+        QVERIFY_THROWS_EXCEPTION(std::exception, runTask(FullResend::sendAll()));
+
+        // No "GRS" without its "END" waits for the call server.
+        QCOMPARE(queued(), QStringList());
+    }
+
     void withoutACurrentServerNothingIsQueued()
     {
         PreferenceStore::instance().remove(PreferenceKeys::ipAddress);

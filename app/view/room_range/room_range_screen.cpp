@@ -15,7 +15,6 @@
 #include "view/navigation/navigator.h"
 #include "widgets/banner_widget.h"
 #include "widgets/custom_button.h"
-#include "widgets/custom_rich_app_text.h"
 #include "widgets/snack_bar.h"
 #include "widgets/suggestion_field.h"
 
@@ -54,6 +53,14 @@ SuggestionField *RoomRangeScreen::field() const
     return m_field;
 }
 
+QStringList RoomRangeScreen::rangeTexts() const
+{
+    QStringList texts;
+    for (const RoomRangeModel &range : m_ranges)
+        texts << range.roomRange;
+    return texts;
+}
+
 QString RoomRangeScreen::bannerMessage() const
 {
     return statusBannerMessage(m_connectivity->isOnline.value(), m_connectivity->connectionEstablished.value());
@@ -76,12 +83,8 @@ QCoro::Task<> RoomRangeScreen::getRoomRangeRecords(QString ipAddress)
     if (!self)
         co_return;
     m_ranges = ranges;
-    if (m_field) {
-        QStringList texts;
-        for (const RoomRangeModel &range : m_ranges)
-            texts << range.roomRange;
-        m_field->setSuggestions(texts);
-    }
+    if (m_field)
+        m_field->setSuggestions(rangeTexts());
     Q_EMIT rangesLoaded();
 }
 
@@ -103,15 +106,6 @@ void RoomRangeScreen::build(QVBoxLayout *layout)
     column->setSpacing(0);
     addGap(column, gapH1);
 
-    auto *form = new QWidget;
-    form->setMinimumWidth(400);
-    form->setMaximumWidth(800);
-    auto *formColumn = new QVBoxLayout(form);
-    formColumn->setContentsMargins(symmetricPadding);
-    formColumn->setSpacing(0);
-    // The label is the screen's own text, shown as written.
-    formColumn->addWidget(new CustomRichAppText(QStringLiteral("Enter Room Range (e.g., 1-10 or 1,5)"), 12, 500, true));
-    addGap(formColumn, gapH3);
     TextFieldOptions options;
     options.inputFormatters << InputFormatters::allow(QRegularExpression(QStringLiteral("^[0-9,-]$")));
     m_field = new SuggestionField(false, options);
@@ -119,19 +113,11 @@ void RoomRangeScreen::build(QVBoxLayout *layout)
     m_field->lineEdit()->setStyleSheet(m_field->lineEdit()->styleSheet().replace(QStringLiteral("padding: 15px 10px"),
                                                                                  QStringLiteral("padding: 8px 10px")));
     m_field->setText(m_settings->roomRangeController.value());
-    QStringList texts;
-    for (const RoomRangeModel &range : m_ranges)
-        texts << range.roomRange;
-    m_field->setSuggestions(texts);
+    m_field->setSuggestions(rangeTexts());
     connect(m_field, &SuggestionField::textEdited, this, [this](const QString &text) { m_settings->roomRangeController = text; });
     connect(m_field, &SuggestionField::submitted, this, [this] { submit(); });
-    formColumn->addWidget(m_field);
-
-    auto *centred = new QHBoxLayout;
-    centred->addStretch();
-    centred->addWidget(form, 1);
-    centred->addStretch();
-    column->addLayout(centred);
+    // The label is the screen's own text, shown as written.
+    column->addLayout(centredLabelledField(QStringLiteral("Enter Room Range (e.g., 1-10 or 1,5)"), m_field));
     addGap(column, gapH4);
 
     // Side by side when they fit, one above the other otherwise.

@@ -42,6 +42,8 @@ protected:
     void build(QVBoxLayout *layout) override;
 
 private:
+    QStringList rangeTexts() const;
+
     ConnectivityController *m_connectivity;
     SettingController *m_settings;
     QString m_address;

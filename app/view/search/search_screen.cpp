@@ -14,7 +14,6 @@
 #include "view/search/search_status_data_source.h"
 #include "widgets/banner_widget.h"
 #include "widgets/custom_button.h"
-#include "widgets/custom_rich_app_text.h"
 #include "widgets/suggestion_field.h"
 
 #include <QHBoxLayout>
@@ -114,26 +113,14 @@ void SearchScreen::build(QVBoxLayout *layout)
     column->setSpacing(0);
     addGap(column, gapH1);
 
-    auto *form = new QWidget;
-    form->setMinimumWidth(400);
-    form->setMaximumWidth(800);
-    auto *formColumn = new QVBoxLayout(form);
-    formColumn->setContentsMargins(symmetricPadding);
-    formColumn->setSpacing(0);
-    formColumn->addWidget(new CustomRichAppText(QStringLiteral("Guest Name"), 12, 500, true));
-    addGap(formColumn, gapH3);
     m_field = new SuggestionField(true);
     m_field->setObjectName(QStringLiteral("searchField"));
     m_field->setText(m_search->queryController.text());
     connect(m_field, &SuggestionField::textEdited, this, [this](const QString &text) { m_search->queryController.setText(text); });
     connect(m_field, &SuggestionField::picked, this, [this] { spawn(m_search->performSearch()); });
     offerSuggestions();
-    formColumn->addWidget(m_field);
-    auto *centred = new QHBoxLayout;
-    centred->addStretch();
-    centred->addWidget(form, 1);
-    centred->addStretch();
-    column->addLayout(centred);
+    // The label is not translated.
+    column->addLayout(centredLabelledField(QStringLiteral("Guest Name"), m_field));
     addGap(column, gapH4);
 
     auto *buttons = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "logger.h"
 #include "platform/plugin_registry.h"
 #include "platform/url_opener.h"
+#include "repositories/cloud_sync_support.h"
 #include "repositories/server_data_reset.h"
 #include "runtime/app_error.h"
 #include "runtime/controller_registry.h"
@@ -188,10 +189,14 @@ QCoro::Task<> SettingsScreen::resetAll(QPointer<SettingsDialog> dialog)
     bool done = false;
     try {
         const auto outcome = co_await ServerDataReset().resetAll();
-        if (outcome == ServerDataReset::Outcome::Done)
+        if (outcome == ServerDataReset::Outcome::Done) {
             done = true;
-        else
+            // The lists on the other pages show the emptied database, not what it held.
+            co_await CloudSync::reloadRoomList();
+            co_await CloudSync::reloadWakeUpList();
+        } else {
             error = trKey(ServerDataReset::noServerMessage());
+        }
     } catch (const std::exception &e) {
         Logger::error(QStringLiteral("Reset failed: ") + QString::fromUtf8(e.what()));
         error = trKey(QStringLiteral("Reset failed")) + QStringLiteral(": ") + QString::fromUtf8(e.what());

@@ -155,6 +155,8 @@ private Q_SLOTS:
         runTask(desk.cloud->set(QStringLiteral("roomrange/r1"), {{"roomRange", "101-102"}, {"ipAddress", desk.address()}}));
         runTask(desk.cloud->set(QStringLiteral("rooms/other"), {{"roomNumber", "101"}, {"ipAddress", "10.9.9.9"}}));
         runTask(desk.cloud->set(QStringLiteral("roomrange/other"), {{"roomRange", "1-5"}, {"ipAddress", "10.9.9.9"}}));
+        runTask(findController<StatusController>()->getIpAndSetRoomData());
+        QCOMPARE(findController<StatusController>()->statusData.value().size(), 2);
         SettingsScreen *screen = openSettings(desk);
 
         QPointer<SettingsDialog> dialog = tapForDialog(screen, QStringLiteral("Reset Settings"));
@@ -171,8 +173,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog || !dialog->isVisible());
         QCOMPARE(cloudPaths(desk, "rooms"), QStringList{"rooms/other"});
         QCOMPARE(cloudPaths(desk, "roomrange"), QStringList{"roomrange/other"});
-        QVERIFY(!QFile::exists(DatabaseHelper::databasePath()));
+        // The database was recreated empty, and the room list shows it.
         QVERIFY(desk.localRooms().isEmpty());
+        QVERIFY(findController<StatusController>()->statusData.value().isEmpty());
     }
 
     void noKeepsEverything()
