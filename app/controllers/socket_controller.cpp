@@ -21,7 +21,7 @@ QCoro::Task<> SocketController::sendMessage(QString text)
     MessagesQueuedModel record;
     record.id = row->id;
     record.message = row->message;
-    registry.find<QueueDataController>()->appendRecord(record);
+    registry.find<QueueDataController>()->appendRecord(record, address);
 }
 
 QCoro::Task<> SocketController::sendMessages(QStringList texts)
@@ -36,6 +36,6 @@ QCoro::Task<> SocketController::sendMessages(QStringList texts)
         MessagesQueuedModel record;
         record.id = row.id;
         record.message = row.message;
-        queue->appendRecord(record);
+        queue->appendRecord(record, address);
     }
 }
