@@ -931,5 +931,13 @@
         <source>Reset failed</source>
         <translation>Resetten mislukt</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Wijzigingen niet opgeslagen: het verblijf is ongewijzigd</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Het verblijf in deze kamer staat nog niet op deze balie</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,13 @@
         <source>Reset failed</source>
         <translation>Reset failed</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Changes not stored: the stay is as it was</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>The stay of this room is not on this desk yet</translation>
+    </message>
 </context>
 </TS>
