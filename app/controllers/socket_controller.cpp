@@ -23,3 +23,19 @@ QCoro::Task<> SocketController::sendMessage(QString text)
     record.message = row->message;
     registry.find<QueueDataController>()->appendRecord(record, address);
 }
+
+QCoro::Task<> SocketController::sendMessages(QStringList texts)
+{
+    const QString address = currentServerAddress();
+    const QList<MessagesQueuedModel> rows = co_await QueuedMessageStore::instance().insertQueueMessages(texts, address);
+    auto &registry = ControllerRegistry::instance();
+    if (address.isEmpty() || !registry.isRegistered<QueueDataController>())
+        co_return;
+    auto *queue = registry.find<QueueDataController>();
+    for (const MessagesQueuedModel &row : rows) {
+        MessagesQueuedModel record;
+        record.id = row.id;
+        record.message = row.message;
+        queue->appendRecord(record, address);
+    }
+}

@@ -9,4 +9,5 @@ public:
     QCoro::Task<std::optional<MessagesQueuedModel>> findLatestMessageByContent(QString message, QString address) override;
     QCoro::Task<QList<MessagesQueuedModel>> getUnsyncMsgs(QString address) override;
     QCoro::Task<> updateQueuedMessage(MessagesQueuedModel record) override;
+    QCoro::Task<QList<MessagesQueuedModel>> insertQueueMessages(QStringList messages, QString address) override;
 };

@@ -17,6 +17,17 @@ QueuedMessageStore &QueuedMessageStore::instance()
     return *installed();
 }
 
+QCoro::Task<QList<MessagesQueuedModel>> QueuedMessageStore::insertQueueMessages(QStringList messages, QString address)
+{
+    QList<MessagesQueuedModel> rows;
+    for (const QString &message : messages) {
+        co_await insertQueueMessage(message, address);
+        if (const auto row = co_await findLatestMessageByContent(message, address))
+            rows << *row;
+    }
+    co_return rows;
+}
+
 void QueuedMessageStore::install(std::shared_ptr<QueuedMessageStore> store)
 {
     installed() = std::move(store);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <qcoro/qcorotask.h>
 
 #include <memory>
@@ -19,6 +20,9 @@ public:
     // Rows not yet acknowledged, oldest first; an empty address means every address.
     virtual QCoro::Task<QList<MessagesQueuedModel>> getUnsyncMsgs(QString address) = 0;
     virtual QCoro::Task<> updateQueuedMessage(MessagesQueuedModel record) = 0;
+    // Stores the records in order and gives their rows. The database stores them in one
+    // transaction (all or none); this default stores them one by one.
+    virtual QCoro::Task<QList<MessagesQueuedModel>> insertQueueMessages(QStringList messages, QString address);
 
     // The store the queue uses; the local database unless one was installed.
     static QueuedMessageStore &instance();

@@ -10,6 +10,9 @@
 #include "view/navigation/placeholder_screen.h"
 #include "view/profile/add_profile_screen.h"
 #include "view/room_data_screens/room_status_screen.h"
+#include "view/room_range/room_range_screen.h"
+#include "view/search/search_screen.h"
+#include "view/settings/settings_screen.h"
 
 namespace ScreenBuilders {
 
@@ -19,14 +22,14 @@ Screen *checkOutOccupied() { return new CheckOutOccupiedScreen; }
 // The three pages of the home screen's rail have no app bar of their own.
 Screen *roomStatus() { return new RoomStatusScreen; }
 Screen *wakeUp() { return new PlaceholderScreen(QStringLiteral("WakeUpScreen"), false); }
-Screen *settings() { return new PlaceholderScreen(QStringLiteral("SettingsScreen"), false); }
+Screen *settings() { return new SettingsScreen; }
 Screen *language() { return new LanguageScreen; }
 Screen *editCheckOutOccupied() { return new EditCheckOutOccupiedScreen; }
 Screen *checkIn() { return new CheckInScreen; }
 Screen *checkOut() { return new CheckOutScreen; }
-Screen *roomRange() { return new PlaceholderScreen(QStringLiteral("RoomRangeScreen")); }
+Screen *roomRange() { return new RoomRangeScreen; }
 Screen *addProfile() { return new AddProfileScreen; }
-Screen *search() { return new PlaceholderScreen(QStringLiteral("SearchScreen")); }
+Screen *search() { return new SearchScreen; }
 Screen *namePattern() { return new PlaceholderScreen(QStringLiteral("NamePatternScreen")); }
 Screen *mandatoryFields() { return new PlaceholderScreen(QStringLiteral("MandatoryFieldsScreen")); }
 Screen *pdfForm() { return new PlaceholderScreen(QStringLiteral("PdfFormScreen")); }

@@ -12,6 +12,7 @@ private slots:
     void storesWithCurrentAddressAndAppends();
     void storesOnlyWhileNoQueue();
     void storageFailureReachesCaller();
+    void aSequenceIsStoredAndQueuedInOrder();
 };
 
 void TstSocketController::storesWithCurrentAddressAndAppends()
@@ -36,6 +37,23 @@ void TstSocketController::storesOnlyWhileNoQueue()
     spawn(sender.sendMessage(QStringLiteral("END       ")));
     QCOMPARE(f.store->unsynced(), QStringList{QStringLiteral("END       ")});
     QVERIFY(!ControllerRegistry::instance().isRegistered<QueueDataController>());
+}
+
+void TstSocketController::aSequenceIsStoredAndQueuedInOrder()
+{
+    LinkFixture f;
+    f.server.ackRecords = false;
+    f.connect();
+    SocketController sender;
+    const QStringList sequence{QStringLiteral("GRS       "), QStringLiteral("CHK1 7"), QStringLiteral("END       ")};
+    spawn(sender.sendMessages(sequence));
+    QCOMPARE(f.store->rows.size(), 3);
+    auto *queue = ControllerRegistry::instance().find<QueueDataController>();
+    QCOMPARE(queue->messages.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(queue->messages.at(i).message, sequence.at(i));
+        QCOMPARE(queue->messages.at(i).id, std::optional<qint64>(f.store->rows.at(i).id));
+    }
 }
 
 void TstSocketController::storageFailureReachesCaller()

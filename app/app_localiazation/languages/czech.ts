@@ -936,6 +936,14 @@
         <translation>Rozsah pokojů může obsahovat nejvýše 2000 pokojů</translation>
     </message>
     <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Není uložen žádný profil serveru volání, proto nebylo nic smazáno</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Obnovení se nezdařilo</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Změny nebyly uloženy: pobyt zůstává beze změny</translation>
     </message>

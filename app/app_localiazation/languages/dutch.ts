@@ -936,6 +936,14 @@
         <translation>Een kamerbereik mag hoogstens 2000 kamers bevatten</translation>
     </message>
     <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Er is geen belserverprofiel opgeslagen, dus er is niets verwijderd</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Resetten mislukt</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Wijzigingen niet opgeslagen: het verblijf is ongewijzigd</translation>
     </message>

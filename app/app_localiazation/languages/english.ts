@@ -180,6 +180,14 @@
         <translation>A room range may hold at most 2000 rooms</translation>
     </message>
     <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>No call server profile is saved, so nothing was deleted</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Reset failed</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Changes not stored: the stay is as it was</translation>
     </message>

@@ -940,6 +940,14 @@
         <translation>Une plage de chambres peut contenir au plus 2000 chambres</translation>
     </message>
     <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Aucun profil de serveur d'appels n'est enregistré, rien n'a donc été supprimé</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Échec de la réinitialisation</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Modifications non enregistrées : le séjour est inchangé</translation>
     </message>

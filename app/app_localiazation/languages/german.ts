@@ -940,6 +940,14 @@
         <translation>Ein Zimmerbereich darf höchstens 2000 Zimmer umfassen</translation>
     </message>
     <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Es ist kein Anrufserver-Profil gespeichert, daher wurde nichts gelöscht</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Zurücksetzen fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Änderungen nicht gespeichert: der Aufenthalt ist unverändert</translation>
     </message>

@@ -940,6 +940,14 @@
         <translation>Egy szobatartomány legfeljebb 2000 szobát tartalmazhat</translation>
     </message>
     <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Nincs mentett hívásszerver-profil, ezért semmi sem lett törölve</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>A visszaállítás sikertelen</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>A módosítások nem lettek mentve: a tartózkodás változatlan</translation>
     </message>

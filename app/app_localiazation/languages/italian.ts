@@ -940,6 +940,14 @@
         <translation>Un intervallo di camere può contenere al massimo 2000 camere</translation>
     </message>
     <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Nessun profilo del server delle chiamate è salvato, quindi non è stato eliminato nulla</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Ripristino non riuscito</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Modifiche non salvate: il soggiorno è invariato</translation>
     </message>

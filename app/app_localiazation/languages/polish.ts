@@ -940,6 +940,14 @@
         <translation>Zakres pokoi może obejmować najwyżej 2000 pokoi</translation>
     </message>
     <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>Nie zapisano profilu serwera połączeń, więc nic nie zostało usunięte</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Resetowanie nie powiodło się</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Zmiany nie zostały zapisane: pobyt pozostaje bez zmian</translation>
     </message>

@@ -940,6 +940,14 @@
         <translation>Un rango de habitaciones puede contener como máximo 2000 habitaciones</translation>
     </message>
     <message>
+        <source>No call server profile is saved, so nothing was deleted</source>
+        <translation>No hay ningún perfil de servidor de llamadas guardado, por lo que no se ha eliminado nada</translation>
+    </message>
+    <message>
+        <source>Reset failed</source>
+        <translation>Error al restablecer</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Cambios no guardados: la estancia no ha cambiado</translation>
     </message>

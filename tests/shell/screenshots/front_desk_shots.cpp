@@ -81,17 +81,6 @@ void seedRooms()
     QCoro::waitFor(findController<StatusController>()->getIpAndSetRoomData());
 }
 
-// The window with a dialog drawn over it, dimmed as a modal dialog leaves it.
-QPixmap withDialog(QWidget *view, QWidget *dialog)
-{
-    QPixmap picture = view->grab();
-    QPainter painter(&picture);
-    painter.fillRect(picture.rect(), QColor(0, 0, 0, 90));
-    const QPixmap front = dialog->grab();
-    painter.drawPixmap((picture.width() - front.width()) / 2, (picture.height() - front.height()) / 2, front);
-    return picture;
-}
-
 template <typename Dialog>
 Dialog *openDialog(const ShotSink &sink)
 {
@@ -123,6 +112,16 @@ int rowOf(RoomStatusScreen *screen, const QString &room)
 }
 
 } // namespace
+
+QPixmap withDialog(QWidget *view, QWidget *dialog)
+{
+    QPixmap picture = view->grab();
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor(0, 0, 0, 90));
+    const QPixmap front = dialog->grab();
+    painter.drawPixmap((picture.width() - front.width()) / 2, (picture.height() - front.height()) / 2, front);
+    return picture;
+}
 
 void shootFrontDesk(Navigator *nav, QWidget *view, const ShotSink &sink)
 {

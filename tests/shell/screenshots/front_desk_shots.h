@@ -17,3 +17,6 @@ struct ShotSink {
 };
 
 void shootFrontDesk(Navigator *navigator, QWidget *view, const ShotSink &sink);
+
+// The window with a dialog drawn over it, dimmed as a modal dialog leaves it.
+QPixmap withDialog(QWidget *view, QWidget *dialog);

@@ -10,6 +10,7 @@
 #include "controllers/language_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
 #include "designsystem/app_theme.h"
+#include "back_office_shots.h"
 #include "front_desk_shots.h"
 #include "main.h"
 #include "platform/plugin_registry.h"
@@ -189,6 +190,7 @@ int main(int argc, char **argv)
     }
 
     shootFrontDesk(nav, &view, ShotSink{pump, save});
+    shootBackOffice(nav, &view, ShotSink{pump, save});
 
     // The profile form refusing its input, then the result of a connection attempt.
     if (auto *profile = qobject_cast<AddProfileScreen *>(nav->pushNamed(QStringLiteral("/addProfile")))) {
