@@ -10,6 +10,9 @@
 #include "view/navigation/placeholder_screen.h"
 #include "view/profile/add_profile_screen.h"
 #include "view/room_data_screens/room_status_screen.h"
+#include "view/settings_lists/mandatory_fields_screen.h"
+#include "view/settings_lists/name_pattern_screen.h"
+#include "view/wake_up_screens/wake_up_screen.h"
 
 namespace ScreenBuilders {
 
@@ -18,7 +21,7 @@ Screen *checkInOccupied() { return new CheckInOccupiedScreen; }
 Screen *checkOutOccupied() { return new CheckOutOccupiedScreen; }
 // The three pages of the home screen's rail have no app bar of their own.
 Screen *roomStatus() { return new RoomStatusScreen; }
-Screen *wakeUp() { return new PlaceholderScreen(QStringLiteral("WakeUpScreen"), false); }
+Screen *wakeUp() { return new WakeUpScreen; }
 Screen *settings() { return new PlaceholderScreen(QStringLiteral("SettingsScreen"), false); }
 Screen *language() { return new LanguageScreen; }
 Screen *editCheckOutOccupied() { return new EditCheckOutOccupiedScreen; }
@@ -27,8 +30,8 @@ Screen *checkOut() { return new CheckOutScreen; }
 Screen *roomRange() { return new PlaceholderScreen(QStringLiteral("RoomRangeScreen")); }
 Screen *addProfile() { return new AddProfileScreen; }
 Screen *search() { return new PlaceholderScreen(QStringLiteral("SearchScreen")); }
-Screen *namePattern() { return new PlaceholderScreen(QStringLiteral("NamePatternScreen")); }
-Screen *mandatoryFields() { return new PlaceholderScreen(QStringLiteral("MandatoryFieldsScreen")); }
+Screen *namePattern() { return new NamePatternScreen; }
+Screen *mandatoryFields() { return new MandatoryFieldsScreen; }
 Screen *pdfForm() { return new PlaceholderScreen(QStringLiteral("PdfFormScreen")); }
 Screen *aboutUs() { return new PlaceholderScreen(QStringLiteral("AboutUsScreen")); }
 Screen *invoiceInformation() { return new PlaceholderScreen(QStringLiteral("InvoiceInformation")); }

@@ -923,5 +923,17 @@
         <source>Last Name</source>
         <translation>Last Name</translation>
     </message>
+    <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Vyberte prosím Dnes nebo Zítra</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Zadejte čas ve tvaru HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Buzení se nepodařilo uložit</translation>
+    </message>
 </context>
 </TS>

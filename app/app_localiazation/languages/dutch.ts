@@ -923,5 +923,17 @@
         <source>Last Name</source>
         <translation>Achternaam</translation>
     </message>
+    <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Kies Vandaag of Morgen</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Voer de tijd in als HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>De wekoproep kon niet worden opgeslagen</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,17 @@
         <source>Last Name</source>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Veuillez choisir Aujourd'hui ou Demain</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Saisissez l'heure au format HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Le réveil n'a pas pu être enregistré</translation>
+    </message>
 </context>
 </TS>

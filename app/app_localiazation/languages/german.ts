@@ -927,5 +927,17 @@
         <source>Last Name</source>
         <translation>Nachname</translation>
     </message>
+    <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Bitte Heute oder Morgen wählen</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Uhrzeit als HH:mm eingeben</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Der Weckruf konnte nicht gespeichert werden</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,17 @@
         <source>Last Name</source>
         <translation>Vezetéknév</translation>
     </message>
+    <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Válassza a Ma vagy a Holnap lehetőséget</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Az időt ÓÓ:PP alakban adja meg (HH:mm)</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Az ébresztést nem sikerült menteni</translation>
+    </message>
 </context>
 </TS>

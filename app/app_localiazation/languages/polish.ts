@@ -927,5 +927,17 @@
         <source>Last Name</source>
         <translation>Nazwisko</translation>
     </message>
+    <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Wybierz Dzisiaj lub Jutro</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Wpisz godzinę w formacie HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Nie udało się zapisać budzenia</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,17 @@
         <source>Last Name</source>
         <translation>Apellido</translation>
     </message>
+    <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Elija Hoy o Mañana</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Introduzca la hora como HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>No se pudo guardar la llamada de despertador</translation>
+    </message>
 </context>
 </TS>
