@@ -11,6 +11,7 @@
 #include "controllers/profile_controllers/profile_controller.h"
 #include "designsystem/app_theme.h"
 #include "front_desk_shots.h"
+#include "wake_up_shots.h"
 #include "main.h"
 #include "platform/plugin_registry.h"
 #include "runtime/controller_registry.h"
@@ -189,6 +190,7 @@ int main(int argc, char **argv)
     }
 
     shootFrontDesk(nav, &view, ShotSink{pump, save});
+    shootWakeUp(nav, ShotSink{pump, save});
 
     // The profile form refusing its input, then the result of a connection attempt.
     if (auto *profile = qobject_cast<AddProfileScreen *>(nav->pushNamed(QStringLiteral("/addProfile")))) {
