@@ -17,7 +17,7 @@ public:
     DatabaseHelper dbHelper;
 
     // Behind the loading overlay; ends with the write and tells whether the call was stored.
-    QCoro::Task<bool> addWakeUpCall(WakeUpModel call, QObject *context = nullptr);
+    QCoro::Task<bool> addWakeUpCall(WakeUpModel call, QObject *context);
     // Deletes the call in the cloud and locally, or, when the cloud cannot be reached, locally
     // with a pending deletion for the next push. True once the deletion is stored either way.
     QCoro::Task<bool> deleteWakeUpCall(QString id);

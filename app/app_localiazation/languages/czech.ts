@@ -935,5 +935,13 @@
         <source>The wake-up call could not be stored</source>
         <translation>Buzení se nepodařilo uložit</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Změny nebyly uloženy: pobyt zůstává beze změny</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Pobyt tohoto pokoje zatím na této recepci není</translation>
+    </message>
 </context>
 </TS>

@@ -935,5 +935,13 @@
         <source>The wake-up call could not be stored</source>
         <translation>De wekoproep kon niet worden opgeslagen</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Wijzigingen niet opgeslagen: het verblijf is ongewijzigd</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Het verblijf in deze kamer staat nog niet op deze balie</translation>
+    </message>
 </context>
 </TS>

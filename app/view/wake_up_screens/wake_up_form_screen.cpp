@@ -278,10 +278,12 @@ QCoro::Task<> WakeUpFormScreen::book()
     call.destination = room;
     call.ipAddress = co_await AppUtils::getIpAddress();
     call.sync = 0;
+    if (!self)
+        co_return;
     Logger::info(QStringLiteral("...") + QString());
 
     // The call server rings only calls the desk has stored and can show and cancel.
-    const bool stored = co_await WakeUpRepo().addWakeUpCall(call, self ? self.data() : nullptr);
+    const bool stored = co_await WakeUpRepo().addWakeUpCall(call, this);
     if (!stored) {
         if (self) {
             showFailure(trKey(QStringLiteral("Failed")), trKey(QStringLiteral("The wake-up call could not be stored")));
