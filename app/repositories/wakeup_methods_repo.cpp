@@ -6,12 +6,20 @@
 #include "runtime/spawn.h"
 #include "utils/utils.h"
 
+#include <QHash>
+#include <QSet>
+
 using namespace CloudSync;
 
 namespace {
 QString wakeUpPath(const QString &id)
 {
     return QStringLiteral("wakeup/") + id;
+}
+
+bool sameCall(const WakeUpModel &a, const WakeUpModel &b)
+{
+    return a.time == b.time && a.date == b.date && a.destination == b.destination && a.ipAddress == b.ipAddress;
 }
 } // namespace
 
@@ -61,7 +69,7 @@ QCoro::Task<bool> WakeUpRepo::addWrite(WakeUpModel call)
     co_return false;
 }
 
-QCoro::Task<> WakeUpRepo::deleteWakeUpCall(QString id)
+QCoro::Task<bool> WakeUpRepo::deleteWakeUpCall(QString id)
 {
     try {
         bool deleted = false;
@@ -81,9 +89,55 @@ QCoro::Task<> WakeUpRepo::deleteWakeUpCall(QString id)
         }
         co_await dbHelper.deleteWakeUp(id);
         co_await reloadWakeUpList();
+        co_return true;
     } catch (const std::exception &e) {
         Logger::debug(QStringLiteral("Error removing wake-up call: ") + QString::fromUtf8(e.what()));
     }
+    co_return false;
+}
+
+QCoro::Task<> WakeUpRepo::mergeCloudCalls(QString address, QList<CloudDocument> documents)
+{
+    QHash<QString, WakeUpModel> inCloud;
+    for (const CloudDocument &doc : documents) {
+        try {
+            const WakeUpModel call = WakeUpModel::fromMap(doc.fields);
+            if (call.ipAddress == address)
+                inCloud.insert(call.id, call);
+        } catch (const std::exception &e) {
+            Logger::warn(QStringLiteral("Skipped wake-up call %1: %2").arg(doc.id(), QString::fromUtf8(e.what())));
+        }
+    }
+    const QStringList pendingList = co_await dbHelper.getPendingDeletions();
+    const QSet<QString> pending(pendingList.begin(), pendingList.end());
+    QHash<QString, WakeUpModel> local;
+    for (const WakeUpModel &call : co_await dbHelper.getWakeUpCalls(address))
+        local.insert(call.id, call);
+
+    QList<WakeUpModel> added;
+    for (const WakeUpModel &call : std::as_const(inCloud)) {
+        const auto here = local.constFind(call.id);
+        if (pending.contains(call.id) || (here != local.cend() && (here->sync == 0 || sameCall(*here, call))))
+            continue;
+        WakeUpModel stored = call;
+        stored.sync = 1;
+        added << stored;
+    }
+    QStringList gone;
+    for (const WakeUpModel &call : std::as_const(local))
+        if (call.sync != 0 && !inCloud.contains(call.id))
+            gone << call.id;
+    // The result may predate a call this desk has just written: only a call the cloud does not
+    // hold now was cancelled elsewhere.
+    for (const QString &id : std::as_const(gone)) {
+        if (co_await firestore->getDocument(wakeUpPath(id)))
+            continue;
+        co_await dbHelper.deleteWakeUp(id);
+    }
+    if (!added.isEmpty())
+        co_await dbHelper.insertWakeUpsBatch(added);
+    if (!added.isEmpty() || !gone.isEmpty())
+        co_await reloadWakeUpList();
 }
 
 QCoro::Task<> WakeUpRepo::syncWakeUpCalls()

@@ -18,7 +18,13 @@ public:
 
     // Behind the loading overlay; ends with the write and tells whether the call was stored.
     QCoro::Task<bool> addWakeUpCall(WakeUpModel call, QObject *context);
-    QCoro::Task<> deleteWakeUpCall(QString id);
+    // Deletes the call in the cloud and locally, or, when the cloud cannot be reached, locally
+    // with a pending deletion for the next push. True once the deletion is stored either way.
+    QCoro::Task<bool> deleteWakeUpCall(QString id);
+    // Brings the local calls of `address` in line with what the cloud holds for it (a live
+    // query's result): adds and refreshes the cloud's calls, removes synced calls another
+    // desk cancelled. Calls waiting for the push and calls deleted here are left alone.
+    QCoro::Task<> mergeCloudCalls(QString address, QList<CloudDocument> documents);
     QCoro::Task<> syncWakeUpCalls();
 
 private:

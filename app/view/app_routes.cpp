@@ -13,6 +13,9 @@
 #include "view/room_range/room_range_screen.h"
 #include "view/search/search_screen.h"
 #include "view/settings/settings_screen.h"
+#include "view/settings_lists/mandatory_fields_screen.h"
+#include "view/settings_lists/name_pattern_screen.h"
+#include "view/wake_up_screens/wake_up_screen.h"
 
 namespace ScreenBuilders {
 
@@ -21,7 +24,7 @@ Screen *checkInOccupied() { return new CheckInOccupiedScreen; }
 Screen *checkOutOccupied() { return new CheckOutOccupiedScreen; }
 // The three pages of the home screen's rail have no app bar of their own.
 Screen *roomStatus() { return new RoomStatusScreen; }
-Screen *wakeUp() { return new PlaceholderScreen(QStringLiteral("WakeUpScreen"), false); }
+Screen *wakeUp() { return new WakeUpScreen; }
 Screen *settings() { return new SettingsScreen; }
 Screen *language() { return new LanguageScreen; }
 Screen *editCheckOutOccupied() { return new EditCheckOutOccupiedScreen; }
@@ -30,8 +33,8 @@ Screen *checkOut() { return new CheckOutScreen; }
 Screen *roomRange() { return new RoomRangeScreen; }
 Screen *addProfile() { return new AddProfileScreen; }
 Screen *search() { return new SearchScreen; }
-Screen *namePattern() { return new PlaceholderScreen(QStringLiteral("NamePatternScreen")); }
-Screen *mandatoryFields() { return new PlaceholderScreen(QStringLiteral("MandatoryFieldsScreen")); }
+Screen *namePattern() { return new NamePatternScreen; }
+Screen *mandatoryFields() { return new MandatoryFieldsScreen; }
 Screen *pdfForm() { return new PlaceholderScreen(QStringLiteral("PdfFormScreen")); }
 Screen *aboutUs() { return new PlaceholderScreen(QStringLiteral("AboutUsScreen")); }
 Screen *invoiceInformation() { return new PlaceholderScreen(QStringLiteral("InvoiceInformation")); }

@@ -86,14 +86,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("entries");
         QTest::newRow("en_US") << "en_US" << "english.ts" << 48;
-        QTest::newRow("nl") << "nl" << "dutch.ts" << 237;
-        QTest::newRow("fr") << "fr" << "french.ts" << 238;
-        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 237;
-        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 238;
-        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 238;
-        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 238;
-        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 238;
-        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 238;
+        QTest::newRow("nl") << "nl" << "dutch.ts" << 240;
+        QTest::newRow("fr") << "fr" << "french.ts" << 241;
+        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 240;
+        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 241;
+        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 241;
+        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 241;
+        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 241;
+        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 241;
     }
     void tablesHoldTheirKeys()
     {
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(int, entries);
         const QStringList all = keysOf(QStringLiteral("french.ts"));
-        QCOMPARE(all.size(), 238);
+        QCOMPARE(all.size(), 241);
         const QStringList own = keysOf(file);
         QCOMPARE(own.size(), entries);
         QCOMPARE(QSet<QString>(own.begin(), own.end()).size(), entries);

@@ -132,6 +132,65 @@ private Q_SLOTS:
         runTask(WakeUpRepo().syncWakeUpCalls());
         QCOMPARE(f->cloud->commits, 0);
     }
+
+    // The deletion counts once stored, online or as a pending deletion; a local store that
+    // refuses it reports false, and the call stays.
+    void aDeletionTellsWhetherItWasStored()
+    {
+        WakeUpRepo repo;
+        runTask(repo.addWakeUpCall(call("x"), &f->form));
+        const QString id = cloudCalls().first().id();
+        f->setOnline(false);
+        QVERIFY(runTask(repo.deleteWakeUpCall(id)));
+        runTask(repo.addWakeUpCall(call("y"), &f->form));
+        runTask(db.rawQuery(QStringLiteral(
+            "CREATE TRIGGER refuse_delete BEFORE DELETE ON wakeup BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")));
+        QVERIFY(!runTask(repo.deleteWakeUpCall(QStringLiteral("y"))));
+        QCOMPARE(runTask(db.getWakeUpCalls(A)).size(), 1);
+    }
+
+    // What another desk booked or cancelled reaches this desk's store; what this desk still has
+    // to push, or has deleted and not yet pushed, is left alone.
+    void cloudCallsAreMergedIntoTheLocalStore()
+    {
+        WakeUpRepo repo;
+        WakeUpModel other = call("other-desk");
+        other.sync = 1;
+        runTask(f->cloud->set(QStringLiteral("wakeup/other-desk"), CloudSync::wakeUpFields(other)));
+        WakeUpModel deletedHere = call("deleted-here");
+        runTask(f->cloud->set(QStringLiteral("wakeup/deleted-here"), CloudSync::wakeUpFields(deletedHere)));
+        runTask(db.insertPendingDeletion(QStringLiteral("deleted-here")));
+        WakeUpModel waiting = call("waiting");
+        waiting.sync = 0;
+        runTask(db.insertWakeUp(waiting));
+        WakeUpModel cancelledElsewhere = call("cancelled-elsewhere");
+        cancelledElsewhere.sync = 1;
+        runTask(db.insertWakeUp(cancelledElsewhere));
+        WakeUpModel otherServer = call("other-server");
+        otherServer.ipAddress = QStringLiteral("10.9.9.9");
+        runTask(f->cloud->set(QStringLiteral("wakeup/other-server"), CloudSync::wakeUpFields(otherServer)));
+
+        runTask(repo.mergeCloudCalls(A, cloudCalls()));
+        QStringList ids;
+        for (const WakeUpModel &c : runTask(db.getWakeUpCalls(A)))
+            ids << c.id + QLatin1Char('/') + QString::number(c.sync);
+        ids.sort();
+        QCOMPARE(ids, QStringList({"other-desk/1", "waiting/0"}));
+        QCOMPARE(reloads, 1);
+        // Nothing changed: no reload.
+        runTask(repo.mergeCloudCalls(A, cloudCalls()));
+        QCOMPARE(reloads, 1);
+    }
+
+    // A result read before this desk's own booking must not remove that booking.
+    void anOlderResultKeepsACallTheCloudHoldsNow()
+    {
+        WakeUpRepo repo;
+        const QList<CloudDocument> before = cloudCalls();
+        QVERIFY(runTask(repo.addWakeUpCall(call("new"), &f->form)));
+        runTask(repo.mergeCloudCalls(A, before));
+        QCOMPARE(runTask(db.getWakeUpCalls(A)).size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWakeupMethodsRepo)

@@ -944,6 +944,18 @@
         <translation>Obnovení se nezdařilo</translation>
     </message>
     <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Vyberte prosím Dnes nebo Zítra</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Zadejte čas ve tvaru HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Buzení se nepodařilo uložit</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Změny nebyly uloženy: pobyt zůstává beze změny</translation>
     </message>

@@ -944,6 +944,18 @@
         <translation>Resetten mislukt</translation>
     </message>
     <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Kies Vandaag of Morgen</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Voer de tijd in als HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>De wekoproep kon niet worden opgeslagen</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Wijzigingen niet opgeslagen: het verblijf is ongewijzigd</translation>
     </message>

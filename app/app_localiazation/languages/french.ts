@@ -948,6 +948,18 @@
         <translation>Échec de la réinitialisation</translation>
     </message>
     <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Veuillez choisir Aujourd'hui ou Demain</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Saisissez l'heure au format HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Le réveil n'a pas pu être enregistré</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Modifications non enregistrées : le séjour est inchangé</translation>
     </message>

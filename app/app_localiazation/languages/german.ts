@@ -948,6 +948,18 @@
         <translation>Zurücksetzen fehlgeschlagen</translation>
     </message>
     <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Bitte Heute oder Morgen wählen</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Uhrzeit als HH:mm eingeben</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Der Weckruf konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Änderungen nicht gespeichert: der Aufenthalt ist unverändert</translation>
     </message>

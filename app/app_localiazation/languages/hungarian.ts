@@ -948,6 +948,18 @@
         <translation>A visszaállítás sikertelen</translation>
     </message>
     <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Válassza a Ma vagy a Holnap lehetőséget</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Az időt ÓÓ:PP alakban adja meg (HH:mm)</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Az ébresztést nem sikerült menteni</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>A módosítások nem lettek mentve: a tartózkodás változatlan</translation>
     </message>

@@ -948,6 +948,18 @@
         <translation>Ripristino non riuscito</translation>
     </message>
     <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Scegli Oggi o Domani</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Inserisci l'ora nel formato HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Non è stato possibile salvare la sveglia</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Modifiche non salvate: il soggiorno è invariato</translation>
     </message>

@@ -948,6 +948,18 @@
         <translation>Resetowanie nie powiodło się</translation>
     </message>
     <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Wybierz Dzisiaj lub Jutro</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Wpisz godzinę w formacie HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>Nie udało się zapisać budzenia</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Zmiany nie zostały zapisane: pobyt pozostaje bez zmian</translation>
     </message>

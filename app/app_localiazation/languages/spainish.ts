@@ -948,6 +948,18 @@
         <translation>Error al restablecer</translation>
     </message>
     <message>
+        <source>Please choose Today or Tomorrow</source>
+        <translation>Elija Hoy o Mañana</translation>
+    </message>
+    <message>
+        <source>Enter the time as HH:mm</source>
+        <translation>Introduzca la hora como HH:mm</translation>
+    </message>
+    <message>
+        <source>The wake-up call could not be stored</source>
+        <translation>No se pudo guardar la llamada de despertador</translation>
+    </message>
+    <message>
         <source>Changes not stored: the stay is as it was</source>
         <translation>Cambios no guardados: la estancia no ha cambiado</translation>
     </message>

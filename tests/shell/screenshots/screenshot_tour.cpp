@@ -12,6 +12,7 @@
 #include "designsystem/app_theme.h"
 #include "back_office_shots.h"
 #include "front_desk_shots.h"
+#include "wake_up_shots.h"
 #include "main.h"
 #include "platform/plugin_registry.h"
 #include "runtime/controller_registry.h"
@@ -191,6 +192,7 @@ int main(int argc, char **argv)
 
     shootFrontDesk(nav, &view, ShotSink{pump, save});
     shootBackOffice(nav, &view, ShotSink{pump, save});
+    shootWakeUp(nav, ShotSink{pump, save});
 
     // The profile form refusing its input, then the result of a connection attempt.
     if (auto *profile = qobject_cast<AddProfileScreen *>(nav->pushNamed(QStringLiteral("/addProfile")))) {
