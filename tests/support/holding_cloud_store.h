@@ -62,6 +62,10 @@ public:
             co_await Hold{this};
         co_return answer;
     }
+    QCoro::Task<QList<CloudDocument>> getGroup(CloudQuery query) override
+    {
+        co_return co_await m_inner->getGroup(std::move(query));
+    }
     QCoro::Task<std::optional<CloudDocument>> getDocument(QString path) override
     {
         if (takes(m_read, QStringList{path}))
@@ -86,6 +90,7 @@ public:
     }
     std::unique_ptr<CloudSubscription> listen(CloudQuery query) override { return m_inner->listen(std::move(query)); }
     QString newId() override { return m_inner->newId(); }
+    void networkReturned() override { m_inner->networkReturned(); }
 
 private:
     struct Trap {
