@@ -74,46 +74,39 @@ expect_failed_start() {
   ! grep -q 'Main window shown' "$log" || { cat "$log"; fail "$what: a window was shown"; }
 }
 
-# 2. The installed desk from a foreign working directory: window shown, exit 0 on close.
-cd "$scratch/cwd"
-"$prefix/corvanedesk" > "$scratch/run.log" 2>&1 &
-pid=$!
-await_window "$pid" "$scratch/run.log"
-grep 'Main window shown' "$scratch/run.log"
-close_desk "$pid" "$scratch/run.log"
-
-# 3. A working directory holding a library the desk needs (a real SQLite, so the desk runs
-#    either way): the build tree's desk and the installed one take the system's, never this one.
+# 2. Both the build tree's desk and the installed one, started from a working directory that holds
+#    a library the desk needs (a real SQLite, so the desk runs either way): the main window
+#    appears, the system's library is taken and never this one, and a close ends the desk with
+#    0. The installed desk writes to a standard output whose reader has gone
+#    (`corvanedesk | head -n 1`): its writes fail quietly and it runs on.
 sqlite=$(ldconfig -p | sed -n 's/^\s*libsqlite3\.so\.0 (libc6,x86-64) => //p' | head -n 1)
 [ -n "$sqlite" ] || fail "no system libsqlite3.so.0 to plant"
 mkdir -p "$scratch/planted"
 cp "$sqlite" "$scratch/planted/libsqlite3.so.0"
 cd "$scratch/planted"
-for desk in "$build/bin/corvanedesk" "$prefix/corvanedesk"; do
-  "$desk" > "$scratch/planted.log" 2>&1 &
-  pid=$!
-  await_window "$pid" "$scratch/planted.log"
-  if grep -q "$scratch/planted/" "/proc/$pid/maps"; then
-    kill "$pid"; fail "$desk loaded $(grep -o "$scratch/planted/[^ ]*" "/proc/$pid/maps" | head -n 1) from its working directory"
-  fi
-  grep -q 'libsqlite3\.so\.0' "/proc/$pid/maps" || { kill "$pid"; fail "$desk: no SQLite mapped, the check proves nothing"; }
-  close_desk "$pid" "$scratch/planted.log"
-done
-echo "planted library: not loaded by the build tree's desk nor the installed one"
-cd "$scratch/cwd"
-
-# 4. Standard output whose reader has gone (`corvanedesk | head -n 1`): writes fail quietly, the
-#    desk runs on and still ends with 0.
+CORVANE_DATA_DIR="$scratch/home/build-tree" "$build/bin/corvanedesk" > "$scratch/build-tree.log" 2>&1 &
+build_pid=$!
 exec {to_gone_reader}> >(:)
 wait $!
-"$prefix/corvanedesk" >&"$to_gone_reader" 2> "$scratch/no-reader.log" &
-pid=$!
+"$prefix/corvanedesk" >&"$to_gone_reader" 2> "$scratch/installed.log" &
+installed_pid=$!
 exec {to_gone_reader}>&-
-await_window "$pid" "$scratch/no-reader.log"
-close_desk "$pid" "$scratch/no-reader.log"
-echo "closed standard output: the desk ran on and closed with 0"
+for run in "$build_pid $scratch/build-tree.log" "$installed_pid $scratch/installed.log"; do
+  read -r pid log <<< "$run"
+  await_window "$pid" "$log"
+  grep 'Main window shown' "$log"
+  if grep -q "$scratch/planted/" "/proc/$pid/maps"; then
+    kill "$build_pid" "$installed_pid" 2> /dev/null || true
+    fail "$(grep -o "$scratch/planted/[^ ]*" "/proc/$pid/maps" | head -n 1) was loaded from the working directory ($log)"
+  fi
+  grep -q 'libsqlite3\.so\.0' "/proc/$pid/maps" || { kill "$pid"; fail "no SQLite mapped, the check proves nothing ($log)"; }
+done
+close_desk "$build_pid" "$scratch/build-tree.log"
+close_desk "$installed_pid" "$scratch/installed.log"
+echo "window shown, exit 0 on close; planted library not loaded; closed standard output written to quietly"
+cd "$scratch/cwd"
 
-# 5. Failed starts end with 1 and show nothing: no display; the module's start-up failing in its
+# 3. Failed starts end with 1 and show nothing: no display; the module's start-up failing in its
 #    guarded zone (a broken cloud settings file, a data folder that cannot be written); and the
 #    module reporting that it could not start after its entry returned.
 expect_failed_start "no display" "$scratch/no-display.log" \
@@ -138,7 +131,7 @@ expect_failed_start "module start failing after its entry" "$scratch/late-failur
   env CORVANE_TEST_MODULE_DRAW=never CORVANE_TEST_MODULE_FAIL_LATER=1 "$scratch/standin-prefix/corvanedesk"
 echo "failed starts: exit 1, nothing shown"
 
-# 6. Every argument after the program name reaches the module as given: Qt takes none of them
+# 4. Every argument after the program name reaches the module as given: Qt takes none of them
 #    (-reverse does not act), and one that is not UTF-8 arrives as the empty text.
 expect_failed_start "arguments" "$scratch/arguments.log" \
   env CORVANE_TEST_MODULE_DRAW=never CORVANE_TEST_MODULE_FAIL_LATER=1 \
@@ -148,7 +141,7 @@ for line in "started with 5 arguments" "argument 0 hex=2d72657665727365" "argume
   grep -qx "test module $line" "$scratch/arguments.log" || { cat "$scratch/arguments.log"; fail "arguments: no \"test module $line\""; }
 done
 
-# 7. Without its module, or without its whole data folder, the desk cannot start: exit 1.
+# 5. Without its module, or without its whole data folder, the desk cannot start: exit 1.
 rm "$prefix/data/app.so"
 expect_failed_start "no module" "$scratch/missing.log" "$prefix/corvanedesk"
 mv "$prefix/data" "$prefix/data-aside"
