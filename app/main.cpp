@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "app_entry.h"
 #include "cloud/cloud_store.h"
 #include "designsystem/app_theme.h"
 #include "controllers/language_controller.h"
@@ -62,8 +63,19 @@ int main(QWidget *view)
 {
     prepareSqlite();
     installZoneErrorHandler();
-    spawn(body(QPointer<QWidget>(view)));
+    spawn(guardedBody(QPointer<QWidget>(view)));
     return 0;
+}
+
+QCoro::Task<> guardedBody(QPointer<QWidget> view)
+{
+    try {
+        co_await body(view);
+    } catch (...) {
+        reportUncaught(std::current_exception());
+        if (view)
+            view->setProperty(CORVANE_START_FAILED_PROPERTY, 1);
+    }
 }
 
 QCoro::Task<> body(QPointer<QWidget> view)

@@ -13,6 +13,9 @@ namespace AppMain {
 
 int main(QWidget *view);
 QCoro::Task<> body(QPointer<QWidget> view);
+// Runs the body; when it fails, the zone's handler logs the error and the host learns that the
+// module did not start.
+QCoro::Task<> guardedBody(QPointer<QWidget> view);
 QCoro::Task<> _initializeApp();
 
 // The root once the body has built it (nullptr before, or when start-up failed).

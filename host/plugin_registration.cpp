@@ -34,7 +34,9 @@ Registration registerSlot(const char *service)
 const std::vector<std::pair<QString, Registration>> &plugins()
 {
     static const std::vector<std::pair<QString, Registration>> list = {
-        {kCloudStorePlugin, [](PluginRegistrar &r) { r.add<CloudStore>(createCloudStore()); }},
+        // Opened when the module connects its cloud client, inside its guarded zone: a bad
+        // settings file or data folder is a failed start there, not an abort of the host.
+        {kCloudStorePlugin, [](PluginRegistrar &r) { r.addLazy<CloudStore>(createCloudStore); }},
         {kNetworkConnectivityPlugin,
          [](PluginRegistrar &r) { r.add<NetworkConnectivity>(std::make_shared<LinuxConnectivity>()); }},
         {FileSelector::pluginName,

@@ -20,3 +20,6 @@ struct EngineProject {
 
 // The arguments after the program name, as UTF-8.
 QList<QByteArray> gatherArguments(const QStringList &arguments);
+// The process's own arguments after the program name, as given; one that is not valid UTF-8
+// reaches the module as the empty text.
+QList<QByteArray> gatherArguments(int argc, const char *const *argv);

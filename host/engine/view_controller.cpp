@@ -3,10 +3,12 @@
 #include "app_entry.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QImage>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 Engine::Engine(EngineProject project) : m_project(std::move(project)) {}
@@ -36,6 +38,7 @@ bool Engine::load()
 void Engine::run(QWidget *view)
 {
     m_view = view;
+    view->installEventFilter(this);
     QTimer::singleShot(0, this, [this] {
         if (!m_view)
             return;
@@ -52,6 +55,21 @@ void Engine::run(QWidget *view)
         if (m_nextFrame)
             forceRedraw();
     });
+}
+
+bool Engine::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_view)
+        return false;
+    if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child()->isWidgetType() && m_nextFrame)
+        forceRedraw();
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == CORVANE_START_FAILED_PROPERTY) {
+        const int code = m_view->property(CORVANE_START_FAILED_PROPERTY).toInt();
+        if (code != 0)
+            Q_EMIT startFailed(code);
+    }
+    return false;
 }
 
 bool Engine::handleTopLevelEvent(QEvent *event)
@@ -82,12 +100,20 @@ void Engine::forceRedraw()
     QTimer::singleShot(0, this, [this] { drawFrame(); });
 }
 
-// A frame is the view rendered once the module has started; it is drawn off-screen so the
-// window can stay hidden until there is something to show.
+// The module has drawn something once it has put a widget of its own into the view; until then
+// the view is an empty area, and a module whose start fails before its root never gets there.
+bool Engine::hasContent() const
+{
+    const auto children = m_view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.cbegin(), children.cend(), [this](QWidget *child) { return child->isVisibleTo(m_view); });
+}
+
+// A frame is the view rendered once the module has started and put its content in; it is drawn
+// off-screen so the window can stay hidden until there is something to show.
 void Engine::drawFrame()
 {
     m_framePending = false;
-    if (!m_view || !m_started)
+    if (!m_view || !m_started || !hasContent())
         return;
     QImage frame(m_view->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     m_view->render(&frame);

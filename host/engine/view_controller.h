@@ -22,6 +22,12 @@ public:
 
     template<typename Interface>
     void add(std::shared_ptr<Interface> plugin) { PluginRegistry::instance().add<Interface>(m_name, std::move(plugin)); }
+    // Created when the module first asks for it.
+    template<typename Interface>
+    void addLazy(std::function<std::shared_ptr<Interface>()> create)
+    {
+        PluginRegistry::instance().addLazy<Interface>(m_name, std::move(create));
+    }
 
 private:
     QString m_name;
@@ -52,11 +58,15 @@ public:
     PluginRegistrar registrar(const QString &pluginName) const;
 
 Q_SIGNALS:
-    // The module's entry reported that it could not start.
+    // The module reported that it could not start: from its entry, or later from its start-up.
     void startFailed(int code);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void drawFrame();
+    bool hasContent() const;
 
     EngineProject m_project;
     QLibrary m_module;

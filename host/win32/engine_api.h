@@ -9,8 +9,12 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#ifdef CORVANE_ENGINE_IMPLEMENTATION
+#if defined(CORVANE_ENGINE_IMPLEMENTATION)
 #define CORVANE_ENGINE_API __declspec(dllexport)
+#elif defined(CORVANE_ENGINE_LOADED_AT_RUN_TIME)
+// The host: platform_libraries.cpp loads the engine from the application folder and resolves
+// these at their first call, so no copy of the engine elsewhere on the search path is taken.
+#define CORVANE_ENGINE_API
 #else
 #define CORVANE_ENGINE_API __declspec(dllimport)
 #endif

@@ -38,7 +38,8 @@ bool EngineHostWindow::AfterCreate()
     if (!engine || !view)
         return false;
 
-    RegisterNativePlugins(engine);
+    if (!RegisterNativePlugins(engine))
+        return false;
     AttachContent(CorvaneViewGetHWND(view));
     CorvaneEngineSetNextFrameCallback(
         engine, [](void *window) { static_cast<EngineHostWindow *>(window)->RevealWindow(); }, this);

@@ -1,6 +1,6 @@
 #include "title_bar_theme.h"
 
-#include <dwmapi.h>
+#include "platform_libraries.h"
 
 namespace {
 constexpr wchar_t kPersonalizeKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
@@ -17,5 +17,5 @@ void ApplyTitleBarTheme(HWND window)
     if (status != ERROR_SUCCESS)
         return;
     const BOOL dark = lightTheme == 0 ? TRUE : FALSE;
-    ::DwmSetWindowAttribute(window, kImmersiveDarkModeAttribute, &dark, sizeof(dark));
+    SetDwmWindowAttribute(window, kImmersiveDarkModeAttribute, &dark, sizeof(dark));
 }

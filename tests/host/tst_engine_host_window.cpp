@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     {
         PluginRegistry::instance().clear();
         qunsetenv("CORVANE_TEST_MODULE_RESULT");
+        qunsetenv("CORVANE_TEST_MODULE_DRAW");
+        qunsetenv("CORVANE_TEST_MODULE_FAIL_LATER");
     }
 
     void staysHiddenUntilTheFirstFrame()
@@ -48,6 +51,47 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), QStringLiteral("corvanedesk"));
         QCOMPARE(window.pos(), QPoint(10, 10));
         QCOMPARE(window.size(), QSize(1280, 720));
+    }
+
+    // A module whose start-up has not built anything yet (or failed before its root) leaves the
+    // view empty: there is no frame, and the window stays hidden.
+    void staysHiddenWhileTheModuleHasDrawnNothing()
+    {
+        qputenv("CORVANE_TEST_MODULE_DRAW", "never");
+        EngineHostWindow window(testProject());
+        QVERIFY(window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
+        QTRY_VERIFY(probe());
+        QTest::qWait(50); // the turns in which a frame would be drawn
+        QVERIFY(!window.isVisible());
+    }
+
+    void showsWhenTheModuleDrawsAfterItsEntry()
+    {
+        qputenv("CORVANE_TEST_MODULE_DRAW", "later");
+        EngineHostWindow window(testProject());
+        QVERIFY(window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
+        QTRY_VERIFY(probe());
+        QCoreApplication::processEvents();
+        QVERIFY(!window.isVisible());
+        QTRY_VERIFY(window.isVisible());
+        QVERIFY(window.viewController()->view()->findChild<QLabel *>());
+    }
+
+    void aStartThatFailsAfterTheEntryEndsTheProgramWithOne()
+    {
+        qputenv("CORVANE_TEST_MODULE_DRAW", "never");
+        qputenv("CORVANE_TEST_MODULE_FAIL_LATER", "2");
+        // Were the failure missed, a close would end the program with 0 instead of it running on.
+        QTimer closer;
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, this, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (qobject_cast<EngineHostWindow *>(widget))
+                    widget->close();
+        });
+        closer.start(10000);
+        QCOMPARE(runHost(testProject()), 1);
+        QCOMPARE(probe()->entries, 1);
     }
 
     void viewFillsTheClientArea()
@@ -99,6 +143,27 @@ private Q_SLOTS:
         QVERIFY(window.openWindow(QStringLiteral("corvanedesk"), QPoint(10, 10), QSize(1280, 720)));
         QTRY_VERIFY(probe());
         QCOMPARE(probe()->arguments, expected);
+    }
+
+    void processArgumentsAsGiven_data()
+    {
+        QTest::addColumn<QByteArrayList>("argv");
+        QTest::addColumn<QByteArrayList>("expected");
+        QTest::newRow("program only") << QByteArrayList{"corvanedesk"} << QByteArrayList{};
+        QTest::newRow("Qt's own options are the module's") << QByteArrayList{"corvanedesk", "-reverse", "-style", "fusion"}
+                                                           << QByteArrayList{"-reverse", "-style", "fusion"};
+        QTest::newRow("UTF-8 kept") << QByteArrayList{"corvanedesk", "Zo\xc3\xab", ""} << QByteArrayList{"Zo\xc3\xab", ""};
+        QTest::newRow("invalid UTF-8 is empty") << QByteArrayList{"corvanedesk", "a\xff", "\xc3", "\xed\xa0\x80", "ok"}
+                                                << QByteArrayList{"", "", "", "ok"};
+    }
+    void processArgumentsAsGiven()
+    {
+        QFETCH(QByteArrayList, argv);
+        QFETCH(QByteArrayList, expected);
+        std::vector<const char *> raw;
+        for (const QByteArray &argument : argv)
+            raw.push_back(argument.constData());
+        QCOMPARE(gatherArguments(int(raw.size()), raw.data()), expected);
     }
 
     void failsWithoutAUsableModule_data()

@@ -83,6 +83,7 @@ struct Settings {
     std::wstring fail;                   // CORVANE_TEST_ENGINE_FAIL
     std::wstring frame;                  // CORVANE_TEST_ENGINE_FRAME
     std::wstring afterFrame = L"close";  // CORVANE_TEST_ENGINE_AFTER_FRAME
+    std::wstring workingDirectory = L"C:\\";
     std::function<void(HANDLE process)> whileRunning;
 };
 
@@ -105,7 +106,8 @@ Run Start(const Settings &settings)
     PROCESS_INFORMATION process{};
     Run run;
     // Started from another working directory: the host must find its data folder by itself.
-    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, L"C:\\",
+    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          settings.workingDirectory.c_str(),
                           &startup, &process)) {
         Check(false, Narrow(settings.name) + ": the host could not be started");
         return run;
@@ -296,6 +298,52 @@ void ModuleMissing()
     ExpectLine(settings, run, "module missing");
 }
 
+// An exception that passes the entry still destroys the main window, and with it the engine.
+void ExceptionPassesTheEntry()
+{
+    Settings settings;
+    settings.name = L"exception-passes";
+    settings.fail = L"throw";
+    const Run run = Start(settings);
+    Check(run.exitCode != 0 && run.exitCode != 1 && run.exitCode != 0xFFFFFFFF,
+          "exception-passes: the process ends abnormally, exit code " + std::to_string(run.exitCode));
+    ExpectLine(settings, run, "force redraw");
+    ExpectLine(settings, run, "destroy view controller");
+}
+
+// A library that is missing beside the executable is not taken from the working directory.
+void LibraryNotFromWorkingDirectory(const std::wstring &library, const std::string &loadedLine)
+{
+    Settings settings;
+    settings.name = L"planted-" + library;
+    const std::wstring planted = g_folder + L"\\planted";
+    const std::wstring beside = g_folder + L"\\" + library;
+    const std::wstring inWorkingDirectory = planted + L"\\" + library;
+    ::MoveFileW(beside.c_str(), inWorkingDirectory.c_str());
+    settings.workingDirectory = planted;
+    const Run run = Start(settings);
+    ::MoveFileW(inWorkingDirectory.c_str(), beside.c_str());
+    ExpectExit(settings, run, 1);
+    Check(!run.HasPrefix(loadedLine), Narrow(settings.name) + ": the copy in the working directory was not used" +
+                                          (run.HasPrefix(loadedLine) ? "\n" + run.Dump() : std::string()));
+}
+
+// A dwmapi.dll beside the executable does not replace the system's.
+void PlantedDwmapiBesideTheExecutable()
+{
+    Settings settings;
+    settings.name = L"planted-dwmapi";
+    settings.lightTheme = 0;
+    const std::wstring beside = g_folder + L"\\dwmapi.dll";
+    ::CopyFileW((g_folder + L"\\planted\\dwmapi.dll").c_str(), beside.c_str(), FALSE);
+    const Run run = Start(settings);
+    ::DeleteFileW(beside.c_str());
+    ExpectExit(settings, run, 0);
+    ExpectLine(settings, run, "dwm attribute=20 size=4 value=1");
+    Check(!run.HasPrefix("planted dwm"), "planted-dwmapi: the system's dwmapi.dll themes the title bar" +
+                                             (run.HasPrefix("planted dwm") ? "\n" + run.Dump() : std::string()));
+}
+
 std::wstring VersionString(const std::vector<char> &block, const wchar_t *name)
 {
     wchar_t *value = nullptr;
@@ -399,6 +447,12 @@ int wmain(int argc, wchar_t **argv)
         EngineCannotStart(L"engine");
         EngineCannotStart(L"view");
         ModuleMissing();
+        ExceptionPassesTheEntry();
+    }
+    if (wanted(L"libraries")) {
+        LibraryNotFromWorkingDirectory(L"corvane_engine.dll", "create ");
+        LibraryNotFromWorkingDirectory(L"corvane_plugins.dll", "handler network_connectivity");
+        PlantedDwmapiBesideTheExecutable();
     }
     SetDpi(96);
     SetLightTheme(-1);

@@ -29,7 +29,8 @@ cmake --build "$work/build" > "$work/build.log" 2>&1 || { cat "$work/build.log";
 stage=$work/stage
 rm -rf "$stage" && mkdir -p "$stage/data/assets"
 cp "$work/build/bin/"*.exe "$work/build/bin/"*.dll "$stage/"
-cp "$work/build/bin/standin-dwm/dwmapi.dll" "$stage/"
+mkdir -p "$stage/planted"
+cp "$work/build/bin/planted-dwm/dwmapi.dll" "$stage/planted/"
 echo "stand-in application module" > "$stage/data/app.so"
 
 # 3. Display and wine server.
@@ -62,6 +63,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wine64" wineboot -i > "$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
   "$wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null
 fi
+# The recording dwmapi.dll stands in for the system's own, in System32.
+cp "$work/build/bin/standin-dwm/dwmapi.dll" "$WINEPREFIX/drive_c/windows/system32/dwmapi.dll"
 
 # 4. The checks.
 "$wine64" "$stage/host_test_driver.exe" $only

@@ -1,7 +1,8 @@
 // A stand-in UI engine: records what the host asks of it in the test log, gives the host a
 // plain child window as its view and "draws" its first frame on a timer. Environment:
 //   CORVANE_TEST_ENGINE_LOG    the log file
-//   CORVANE_TEST_ENGINE_FAIL   controller | engine | view: that part cannot be created
+//   CORVANE_TEST_ENGINE_FAIL   controller | engine | view: that part cannot be created;
+//                              throw: the redraw the host forces throws a C++ exception
 //   CORVANE_TEST_ENGINE_FRAME  never: no frame is ever drawn
 //   CORVANE_TEST_ENGINE_AFTER_FRAME  close: close the main window after the first frame;
 //                              theme0 / theme1: set AppsUseLightTheme, announce the colour change, close
@@ -11,6 +12,8 @@
 #include <shellscalingapi.h>
 #include <windows.h>
 
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 struct CorvanePluginRegistrar_ {
@@ -187,6 +190,12 @@ CorvaneViewRef CorvaneViewControllerGetView(CorvaneViewControllerRef controller)
 void CorvaneViewControllerForceRedraw(CorvaneViewControllerRef controller)
 {
     TestLog("force redraw");
+    if (Env(L"CORVANE_TEST_ENGINE_FAIL") == L"throw") {
+        // The abort that ends an uncaught exception writes to stderr, not a message box that
+        // nobody would close.
+        _set_error_mode(_OUT_TO_STDERR);
+        throw std::runtime_error("the engine failed to draw");
+    }
     if (Env(L"CORVANE_TEST_ENGINE_FRAME") != L"never")
         ::SetTimer(controller->view.window, kFrameTimer, 50, DrawFrame);
 }
