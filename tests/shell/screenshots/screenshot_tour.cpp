@@ -1,4 +1,5 @@
-// Renders every screen of the desk, at 1150 x 750, to PNG files: the splash, the three home
+// Renders every screen of the desk, in the window the clerk gets (1080 x 750 after the window's
+// preparation), to PNG files: the splash, the three home
 // pages, every named route, the profile form with its messages and result, the language list
 // (also offline), the shared controls, the loading overlay and the country list.
 //
@@ -14,8 +15,8 @@
 #include "main.h"
 #include "platform/plugin_registry.h"
 #include "runtime/controller_registry.h"
-#include "support/fake_display_info.h"
-#include "support/fake_window_control.h"
+#include "plugins/qt_display_info.h"
+#include "plugins/qt_window_control.h"
 #include "view/app_routes.h"
 #include "view/home/home_screen.h"
 #include "view/my_app.h"
@@ -135,12 +136,11 @@ int main(int argc, char **argv)
     // The desk's own default: the embedded cloud store in the data folder.
     PluginRegistry::instance().add<CloudStore>(kCloudStorePlugin,
                                                std::make_shared<EmbeddedCloudStore>(QDir(data.path()).filePath(QStringLiteral("cloud_store.db"))));
-    auto window = std::make_shared<FakeWindowControl>();
-    PluginRegistry::instance().add<WindowControl>(QLatin1String(WindowControl::pluginName), window);
-    PluginRegistry::instance().add<DisplayInfo>(QLatin1String(DisplayInfo::pluginName), std::make_shared<FakeDisplayInfo>());
-
+    // The host's own window control prepares the view as it prepares the desk's main window.
     QWidget view;
-    view.resize(1150, 750);
+    view.resize(1280, 720);
+    PluginRegistry::instance().add<WindowControl>(QLatin1String(WindowControl::pluginName), std::make_shared<QtWindowControl>(&view));
+    PluginRegistry::instance().add<DisplayInfo>(QLatin1String(DisplayInfo::pluginName), std::make_shared<QtDisplayInfo>());
     view.show();
     g_view = &view;
     AppMain::main(&view);
