@@ -1,6 +1,9 @@
 #include "log_sink.h"
 
-LogSink::LogSink(int historyCapacity, FILE *out) : m_capacity(historyCapacity), m_out(out) {}
+LogSink::LogSink(int historyCapacity, FILE *out, qsizetype entryLimit)
+    : m_capacity(historyCapacity), m_out(out), m_entryLimit(entryLimit)
+{
+}
 
 QString LogSink::levelName(LogLevel level)
 {
@@ -21,7 +24,17 @@ void LogSink::write(LogLevel level, const QString &text)
     if (m_capacity > 0) {
         if (m_history.size() >= m_capacity)
             m_history.removeFirst();
-        m_history.append({level, now, text});
+        if (text.size() > m_entryLimit) {
+            // A copy of the head only: the cut entry does not share the long text's buffer.
+            const QString tail = QStringLiteral("... (%1 more characters)").arg(text.size() - m_entryLimit);
+            QString head;
+            head.reserve(m_entryLimit + tail.size());
+            head.append(text.constData(), m_entryLimit);
+            head.append(tail);
+            m_history.append({level, now, head});
+        } else {
+            m_history.append({level, now, text});
+        }
     }
     if (m_out) {
         const QByteArray line = QStringLiteral("%1 [%2] %3\n")

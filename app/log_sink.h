@@ -19,7 +19,11 @@ struct LogEntry {
 // output with its time and level. A bounded in-memory history keeps the latest entries.
 class LogSink {
 public:
-    explicit LogSink(int historyCapacity = 500, FILE *out = stdout);
+    // What one history entry keeps of a longer text: a peer that sends megabytes must not pin
+    // them in the history (the console line stays whole).
+    static constexpr qsizetype defaultEntryLimit = 2048;
+
+    explicit LogSink(int historyCapacity = 500, FILE *out = stdout, qsizetype entryLimit = defaultEntryLimit);
     virtual ~LogSink() = default;
 
     void verbose(const QString &text) { write(LogLevel::Verbose, text); }
@@ -34,6 +38,7 @@ public:
 
     const QList<LogEntry> &history() const { return m_history; }
     int historyCapacity() const { return m_capacity; }
+    qsizetype entryLimit() const { return m_entryLimit; }
     void clearHistory() { m_history.clear(); }
 
     static QString levelName(LogLevel level);
@@ -41,5 +46,6 @@ public:
 private:
     int m_capacity;
     FILE *m_out;
+    qsizetype m_entryLimit;
     QList<LogEntry> m_history;
 };

@@ -2,6 +2,7 @@
 
 #include "controllers/connectivity_controller.h"
 #include "controllers/queue_data_controller.h"
+#include "link/current_server_address.h"
 #include "logger.h"
 #include "runtime/app_error.h"
 #include "runtime/controller_registry.h"
@@ -10,6 +11,9 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <qcoro/qcorosignal.h>
+
+#include <coroutine>
 
 using namespace std::chrono_literals;
 
@@ -31,6 +35,8 @@ SocketManager::~SocketManager()
 {
     if (m_areYouThereTimer)
         m_areYouThereTimer->cancel();
+    m_healTimer.cancel();
+    m_backOffTimer.cancel();
 }
 
 namespace {
@@ -93,28 +99,94 @@ void SocketManager::_setEstablished(bool value)
 
 QCoro::Task<> SocketManager::start()
 {
-    if (m_flowActive) {
-        // The running flow owns the socket; it runs once more if it ends without a link.
-        Logger::info(QStringLiteral("Connection attempt already in progress. Skipping new start."));
-        m_startRequested = true;
-        co_return;
+    m_healTimer.cancel();
+    while (m_flowActive) {
+        if (!_flowCancelled()) {
+            // The running flow owns the socket: wait for its outcome. It tries once more if it
+            // ends without a link, so this start is not lost.
+            Logger::info(QStringLiteral("Connection attempt already in progress. Waiting for its outcome."));
+            m_startRequested = true;
+            co_await qCoro(this, &SocketManager::flowEnded);
+            co_return;
+        }
+        // A closed flow is still unwinding; this start runs its own once it is gone.
+        co_await qCoro(this, &SocketManager::flowEnded);
     }
-    m_flowActive = true;
-    FlagGuard flow{m_flowActive};
-    do {
-        m_startRequested = false;
-        co_await _connectWithRetries();
-    } while (m_startRequested && !m_isListening);
-    m_startRequested = false;
+    if (m_isListening)
+        co_return;
+    co_await _runFlow(false);
 }
 
-QCoro::Task<> SocketManager::_connectWithRetries()
+QCoro::Task<> SocketManager::_runFlow(bool healing)
+{
+    m_flowActive = true;
+    m_flowCancelEpoch = m_cancelEpoch;
+    do {
+        m_startRequested = false;
+        co_await _connectWithRetries(healing);
+        healing = false; // a start that joined gets the full set of attempts
+    } while (m_startRequested && !m_isListening && !_flowCancelled());
+    m_startRequested = false;
+    m_flowActive = false;
+    if (!m_isListening && !_flowCancelled())
+        _scheduleHeal();
+    Q_EMIT flowEnded();
+}
+
+bool SocketManager::_hasCallServer() const
+{
+    return !ServerManager::instance().host.isEmpty() && !currentServerAddress().isEmpty();
+}
+
+void SocketManager::_scheduleHeal()
+{
+    // Records wait while the call server is away (a reboot can take longer than the five
+    // attempts): keep trying while the desk has a call server, until close() says otherwise.
+    if (!_hasCallServer())
+        return;
+    Logger::info(QStringLiteral("No link to the call server. Trying again in 60 s."));
+    m_healTimer = TimerService::instance().singleShot(healInterval, [this] {
+        if (m_flowActive || m_isListening)
+            return;
+        spawn(_runFlow(true));
+    });
+}
+
+QCoro::Task<> SocketManager::_backOff(Millis wait)
+{
+    // A sleep that close() can end early, so a closed flow unwinds at once.
+    struct Awaiter {
+        SocketManager *self;
+        Millis wait;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle)
+        {
+            auto fired = std::make_shared<bool>(false);
+            auto wake = [handle, fired] {
+                if (!*fired) {
+                    *fired = true;
+                    handle.resume();
+                }
+            };
+            self->m_wakeBackOff = wake;
+            self->m_backOffTimer = TimerService::instance().singleShot(wait, wake);
+        }
+        void await_resume() const noexcept {}
+    };
+    co_await Awaiter{this, wait};
+    m_wakeBackOff = nullptr;
+    m_backOffTimer = TimerHandle();
+}
+
+QCoro::Task<> SocketManager::_connectWithRetries(bool healing)
 {
     bool again = true;
     while (again) {
         again = false;
         auto wait = 2s;
         while (!m_isListening && wait <= 60s) {
+            if (_flowCancelled())
+                co_return;
             const QString host = ServerManager::instance().host;
             const int port = ServerManager::instance().port;
             QString error;
@@ -125,11 +197,12 @@ QCoro::Task<> SocketManager::_connectWithRetries()
                 // A socket left by a failed connection is released first, so the new
                 // connection starts with a fresh handshake and a queue loaded from the table.
                 if (m_socket)
-                    co_await close();
-                const quint64 epoch = m_closeEpoch;
+                    co_await _close();
                 std::unique_ptr<Transport> transport = transportFactory()();
+                m_connecting = transport.get();
                 co_await transport->connectTo(host, quint16(port));
-                if (epoch != m_closeEpoch) {
+                m_connecting = nullptr;
+                if (_flowCancelled()) {
                     // The link was closed while this attempt connected: do not reopen it.
                     transport->destroy();
                     Logger::info(QStringLiteral("Link closed during the connection attempt; dropping it."));
@@ -137,9 +210,15 @@ QCoro::Task<> SocketManager::_connectWithRetries()
                 }
                 m_socket = std::move(transport);
                 ++m_socketGeneration;
+                m_reader.reset();
+                // The link belongs to the call server that is current now; its queue sends
+                // only that server's records.
+                m_linkAddress = currentServerAddress();
                 Logger::info(QStringLiteral("Connected..."));
                 co_await _startListening();
                 co_await _sendEnq();
+                if (_flowCancelled())
+                    co_return;
                 if (m_reconnectRequested) {
                     // A handshake gave up and closed the link: start over from the first wait.
                     m_reconnectRequested = false;
@@ -153,11 +232,16 @@ QCoro::Task<> SocketManager::_connectWithRetries()
             } catch (const std::exception &e) {
                 error = describe(e);
             }
+            m_connecting = nullptr;
+            if (_flowCancelled())
+                co_return;
             _setEstablished(false);
             Logger::error(QStringLiteral("Connection failed to %1:%2. Error: %3").arg(host).arg(port).arg(error));
             Logger::error(QStringLiteral("Connection attempt failed: ") + error);
-            co_await close();
-            co_await TimerService::instance().sleep(wait);
+            co_await _close();
+            if (healing)
+                co_return; // one attempt; the next comes 60 s later
+            co_await _backOff(wait);
             wait *= 2;
         }
     }
@@ -194,47 +278,50 @@ QCoro::Task<> SocketManager::_startListening()
 
 QCoro::Task<> SocketManager::handleChunk(QByteArray chunk)
 {
-    const QString text = printableText(chunk);
-    const QString bytes = bytesText(chunk);
-    Logger::info(QStringLiteral("Filtered message: ") + text);
-    Logger::info(QStringLiteral("Message: ") + bytes);
-    const bool startsWithAck = !chunk.isEmpty() && chunk.at(0) == ACK;
+    Logger::info(QStringLiteral("Filtered message: ") + printableText(chunk));
+    Logger::info(QStringLiteral("Message: ") + bytesText(chunk));
+    // Every ACK byte and every whole frame counts, in order, wherever the chunks split them.
+    for (const auto &event : m_reader.feed(chunk)) {
+        if (event.kind == ChunkReader::Event::Ack)
+            _onAck(chunk);
+        else
+            _onFrame(event.body);
+    }
+    co_return;
+}
 
-    if (startsWithAck && m_awaitingEnqAck) {
-        Logger::info(QStringLiteral("ACK received: ") + bytes);
+void SocketManager::_onAck(const QByteArray &chunk)
+{
+    if (m_awaitingEnqAck) {
+        Logger::info(QStringLiteral("ACK received: ") + bytesText(chunk));
         m_enqAckReceived = true;
         m_awaitingEnqAck = false;
-        co_return;
+        return;
     }
-    if (text.startsWith(QStringLiteral("STS"))) {
-        if (m_socket) {
-            try {
-                m_socket->write(QByteArray(1, ACK));
-            } catch (const std::exception &e) {
-                Logger::error(QStringLiteral("Socket error: ") + describe(e));
-            }
-        }
-        Logger::info(QStringLiteral("STS received: ") + bytes);
-        co_return;
-    }
-    if (startsWithAck && m_awaitingAreYouThereAck) {
+    if (m_awaitingAreYouThereAck) {
         m_awaitingAreYouThereAck = false;
         m_areYouThereAckReceived = true;
         if (m_queueRegistrationCount == 0) {
             _registerQueueDataController();
             ++m_queueRegistrationCount;
         }
-        co_return;
+        return;
     }
     auto &registry = ControllerRegistry::instance();
-    if (!startsWithAck || !registry.isRegistered<QueueDataController>())
-        co_return;
-    QPointer<QueueDataController> queue = registry.find<QueueDataController>();
+    if (!registry.isRegistered<QueueDataController>())
+        return;
+    QueueDataController *queue = registry.find<QueueDataController>();
     if (!queue->isSending.value())
-        co_return;
+        return;
     if (m_areYouThereTimer)
         m_areYouThereTimer->cancel();
-    const quint64 written = queue->writeSequence();
+    queue->noteAck();
+    spawn(_applyRecordAck(queue->writeSequence()));
+}
+
+QCoro::Task<> SocketManager::_applyRecordAck(quint64 written)
+{
+    QPointer<QueueDataController> queue = ControllerRegistry::instance().find<QueueDataController>();
     co_await TimerService::instance().sleep(1s);
     // A second ACK inside the same second, or one for a record already replaced, must not
     // acknowledge the record written after it.
@@ -242,6 +329,20 @@ QCoro::Task<> SocketManager::handleChunk(QByteArray chunk)
         co_return;
     queue->isSending = false;
     queue->setMessageAckRcvd(true);
+}
+
+void SocketManager::_onFrame(const QByteArray &body)
+{
+    if (!printableText(body).startsWith(QStringLiteral("STS")))
+        return; // no other record comes from the call server
+    if (m_socket) {
+        try {
+            m_socket->write(QByteArray(1, ACK));
+        } catch (const std::exception &e) {
+            Logger::error(QStringLiteral("Socket error: ") + describe(e));
+        }
+    }
+    Logger::info(QStringLiteral("STS received: ") + bytesText(STX + body + ETX));
 }
 
 QCoro::Task<> SocketManager::_onError(QString error, quint64 generation)
@@ -253,7 +354,7 @@ QCoro::Task<> SocketManager::_onError(QString error, quint64 generation)
     // Only the failed connection is torn down; a newer one belongs to another flow.
     if (m_socket && m_socketGeneration == generation) {
         m_socket->destroy();
-        co_await close();
+        co_await _close();
     }
     co_await TimerService::instance().sleep(6s);
     co_await start();
@@ -266,9 +367,10 @@ QCoro::Task<> SocketManager::_onDone(quint64 generation)
         co_return;
     m_isListening = false;
     _setEstablished(false);
-    // Release as on an error: the old socket is closed and the queue dropped, so the next
-    // link's queue reloads every unacknowledged record from the table.
-    co_await close();
+    // Release as on an error: the old socket is closed and the queue dropped (an ACK that came
+    // before the close is applied first), so the next link's queue reloads every record that
+    // still waits from the table.
+    co_await _close();
     co_await TimerService::instance().sleep(5s);
     co_await start();
 }
@@ -344,7 +446,7 @@ QCoro::Task<> SocketManager::_retryEnq()
     if (m_awaitingEnqAck) {
         _setEstablished(false);
         Logger::error(QStringLiteral("Max ENQ retries reached. Closing connection and attempting to reconnect..."));
-        co_await close();
+        co_await _close();
         co_await TimerService::instance().sleep(3s);
         m_reconnectRequested = true; // the connection flow starts over
     }
@@ -420,7 +522,7 @@ QCoro::Task<> SocketManager::_retryAreYouThere(bool withinFlow)
     Logger::error(QStringLiteral("Max AREYUTHERE retries reached. Closing connection and reconnecting..."));
     QString error;
     try {
-        co_await close();
+        co_await _close();
         co_await TimerService::instance().sleep(3s);
         if (withinFlow)
             m_reconnectRequested = true;
@@ -456,8 +558,37 @@ QCoro::Task<> SocketManager::stopTimer()
 
 QCoro::Task<> SocketManager::close()
 {
+    // From outside the link: the running connection flow stops, its pending connect and its
+    // back-off wait are cut short, and no retry follows.
+    ++m_cancelEpoch;
+    m_healTimer.cancel();
+    if (m_connecting)
+        m_connecting->destroy();
+    if (m_wakeBackOff) {
+        m_backOffTimer.cancel();
+        QMetaObject::invokeMethod(this, std::exchange(m_wakeBackOff, nullptr), Qt::QueuedConnection);
+    }
+    co_await _close();
+}
+
+QCoro::Task<> SocketManager::closeAfterDelivery(Millis bound)
+{
+    const Millis step{500};
+    Millis waited{0};
+    auto &registry = ControllerRegistry::instance();
+    while (waited < bound && m_socket && registry.isRegistered<QueueDataController>()
+           && !registry.find<QueueDataController>()->isIdle()) {
+        if (waited.count() == 0)
+            Logger::info(QStringLiteral("Delivering the queued records before the link closes."));
+        co_await TimerService::instance().sleep(step);
+        waited += step;
+    }
+    co_await close();
+}
+
+QCoro::Task<> SocketManager::_close()
+{
     Logger::info(QStringLiteral("Shutting down the socket connection"));
-    ++m_closeEpoch;
     if (keepAliveActive()) {
         m_areYouThereTimer->cancel();
         Logger::info(QStringLiteral("Are You There timer canceled."));
@@ -506,12 +637,18 @@ QCoro::Task<> SocketManager::disposeResources()
     m_isRetryingAreYouThere = false;
     m_isSendingEnq = false;
     m_isRetryingEnq = false;
+    m_reader.reset();
     auto &registry = ControllerRegistry::instance();
-    if (registry.isRegistered<QueueDataController>()) {
+    if (!registry.isRegistered<QueueDataController>())
+        co_return;
+    // An ACK that arrived before the link ended still counts: its record is marked before the
+    // queue goes, so the next link does not send it again.
+    QPointer<QueueDataController> queue = registry.find<QueueDataController>();
+    co_await queue->settleNotedAck();
+    if (queue && registry.isRegistered<QueueDataController>() && registry.find<QueueDataController>() == queue.data()) {
         registry.remove<QueueDataController>(true);
         Logger::info(QStringLiteral("Previous QueueDataController instance deleted."));
     }
-    co_return;
 }
 
 void SocketManager::_registerQueueDataController()
@@ -522,6 +659,8 @@ void SocketManager::_registerQueueDataController()
         Logger::info(QStringLiteral("QueueDataController already registered."));
         return;
     }
-    registry.put<QueueDataController>(std::make_unique<QueueDataController>(), true);
+    auto queue = std::make_unique<QueueDataController>();
+    queue->address = m_linkAddress;
+    registry.put<QueueDataController>(std::move(queue), true);
     Logger::info(QStringLiteral("QueueDataController registered successfully."));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/chunk_reader.h"
 #include "platform/transport.h"
 #include "runtime/timer_service.h"
 
@@ -8,14 +9,21 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 
 // The one link to the Orvel call server: connects with bounded attempts, does the ENQ and
 // AREYUTHERE handshakes, keeps the link alive, answers status records, hands record ACKs to
 // the outgoing queue and reconnects after errors, a peer close or an unanswered handshake.
 //
-// Only one connection flow owns the socket at a time: a start() while another flow runs is
-// remembered and runs once that flow ends without a link, instead of replacing its socket.
+// Only one connection flow owns the socket at a time: a start() while another flow runs waits
+// for that flow's outcome (and makes it try once more if it ends without a link) instead of
+// replacing its socket. close() cancels a flow's pending connect and its back-off wait.
+// After the five attempts of a flow the link keeps trying every 60 s while the desk has a
+// call server, until a link comes up or close() is called.
+//
+// A link belongs to the call-server address that was current when it was opened: its queue
+// takes only that address's records.
 class SocketManager : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +42,9 @@ public:
 
     QCoro::Task<> start();
     QCoro::Task<> close();
+    // Lets the records already queued go out (up to `bound`), then closes: a desk that is
+    // hidden still delivers what the clerk did just before.
+    QCoro::Task<> closeAfterDelivery(Millis bound = Millis(30000));
     QCoro::Task<> disposeResources();
     // Cancels the keep-alive, then waits 3 s.
     QCoro::Task<> stopTimer();
@@ -49,8 +60,15 @@ public:
     // "[6, 2, 83]": the chunk's bytes as decimal values.
     static QString bytesText(const QByteArray &chunk);
 
-    // The data handler, one call per received chunk (public for the fuzzer and tests).
+    // The data handler, one call per received chunk (public for the fuzzer and tests). The
+    // chunks are read as one stream: ACK bytes and STX..ETX frames, in order.
     QCoro::Task<> handleChunk(QByteArray chunk);
+
+    // The call-server address the current link was opened for.
+    QString linkAddress() const { return m_linkAddress; }
+    // Waiting to try again (the 60 s retries after a flow's five attempts).
+    bool healPending() const { return m_healTimer.isActive(); }
+    static constexpr Millis healInterval{60000};
 
     bool isListening() const { return m_isListening; }
     bool awaitingEnqAck() const { return m_awaitingEnqAck; }
@@ -64,8 +82,23 @@ public:
     bool keepAliveActive() const { return m_areYouThereTimer && m_areYouThereTimer->isActive(); }
     bool connectionFlowRunning() const { return m_flowActive; }
 
+Q_SIGNALS:
+    // A connection flow ended (with or without a link).
+    void flowEnded();
+
 private:
-    QCoro::Task<> _connectWithRetries();
+    QCoro::Task<> _runFlow(bool healing);
+    QCoro::Task<> _connectWithRetries(bool healing);
+    QCoro::Task<> _backOff(Millis wait);
+    bool _flowCancelled() const { return m_flowCancelEpoch != m_cancelEpoch; }
+    void _scheduleHeal();
+    bool _hasCallServer() const;
+    // Releases the socket without cancelling the running connection flow (the flow's own
+    // closes and the error and done handlers use it).
+    QCoro::Task<> _close();
+    void _onAck(const QByteArray &chunk);
+    void _onFrame(const QByteArray &body);
+    QCoro::Task<> _applyRecordAck(quint64 written);
     QCoro::Task<> _startListening();
     QCoro::Task<> _sendEnq();
     QCoro::Task<> _retryEnq();
@@ -79,7 +112,14 @@ private:
 
     std::unique_ptr<Transport> m_socket;
     quint64 m_socketGeneration = 0; // which connection the current socket is
-    quint64 m_closeEpoch = 0;       // bumped by every close(); voids attempts begun before it
+    quint64 m_cancelEpoch = 0;      // bumped by every close() from outside the link
+    quint64 m_flowCancelEpoch = 0;  // m_cancelEpoch when the running flow began
+    Transport *m_connecting = nullptr;  // the transport of a connect in progress
+    std::function<void()> m_wakeBackOff; // ends the running back-off wait early
+    TimerHandle m_backOffTimer;
+    TimerHandle m_healTimer;
+    QString m_linkAddress;
+    ChunkReader m_reader;
     std::unique_ptr<TimerHandle> m_areYouThereTimer;
     bool m_isListening = false;
     bool m_awaitingEnqAck = false;

@@ -1,4 +1,5 @@
 #include "controllers/queue_data_controller.h"
+#include "controllers/socket_controller.h"
 #include "socket_managers.h"
 #include "support/link_fixture.h"
 
@@ -24,7 +25,33 @@ private slots:
     void secondStartDoesNotReplaceSocket();
     void socketErrorReconnects();
     void startDuringErrorPauseReplacesFailedSocketCleanly();
+    void ackRightBeforePeerCloseStillCounts();
+    void startJoiningARunningAttemptWaitsForItsOutcome();
+    void closeThenStartDuringBackOffConnectsAtOnce();
+    void closeCancelsAPendingConnect();
+    void closeCancelsTheBackOffWait();
+    void recordsOfAnotherAddressStayOffTheLink();
+    void linkKeepsTryingAfterItsFiveAttempts();
+    void noRetryWithoutACallServer();
+    void receivedBytesAreReadAsAStream_data();
+    void receivedBytesAreReadAsAStream();
+    void closeAfterDeliveryLetsQueuedRecordsOut();
+    void closeAfterDeliveryIsBounded();
 };
+
+namespace {
+// Runs start() and notes when it returns and whether the link was up at that moment.
+struct StartOutcome {
+    bool returned = false;
+    bool upOnReturn = false;
+};
+QCoro::Task<> watchStart(LinkFixture *f, StartOutcome *outcome)
+{
+    co_await f->link().start();
+    outcome->returned = true;
+    outcome->upOnReturn = f->isUp();
+}
+} // namespace
 
 void TstSocketManagers::framingAndPrintableText()
 {
@@ -53,8 +80,13 @@ void TstSocketManagers::failedAttemptsBackOffThenGiveUp()
     QVERIFY(f.log.contains(QStringLiteral("Attempting to connect to 10.0.0.5..5010.")));
     QVERIFY(f.log.contains(QStringLiteral("Connection failed to 10.0.0.5:5010. Error: Connection refused")));
     QVERIFY(!f.isUp());
-    f.clock.advance(10min);
+    // Then one attempt every 60 s while the desk has a call server.
+    f.clock.advance(59999ms);
     QCOMPARE(f.server.connectAttempts, 5);
+    f.clock.advance(1ms);
+    QCOMPARE(f.server.connectAttempts, 6);
+    f.clock.advance(10min);
+    QCOMPARE(f.server.connectAttempts, 16);
 }
 
 void TstSocketManagers::handshakeSetsFlagAfterBothAcks()
@@ -239,7 +271,7 @@ void TstSocketManagers::secondStartDoesNotReplaceSocket()
     QCOMPARE(f.server.connections, 1);
     QCOMPARE(f.link().socket(), first);
     QVERIFY(f.isUp());
-    QCOMPARE(f.count(QStringLiteral("Connection attempt already in progress. Skipping new start.")), 2);
+    QCOMPARE(f.count(QStringLiteral("Connection attempt already in progress. Waiting for its outcome.")), 2);
     // The link is up: the remembered start has nothing to do.
     f.clock.advance(1min);
     QCOMPARE(f.server.connections, 1);
@@ -286,6 +318,235 @@ void TstSocketManagers::startDuringErrorPauseReplacesFailedSocketCleanly()
     QCOMPARE(f.server.connections, 2);
     QVERIFY(f.isUp());
     QVERIFY(f.store->unsynced().isEmpty());
+}
+
+void TstSocketManagers::ackRightBeforePeerCloseStillCounts()
+{
+    LinkFixture f;
+    f.store->rows << MemoryQueuedMessageStore::Row{1, QStringLiteral("CHK0   101"), 0, QStringLiteral("10.0.0.5")};
+    f.server.ackRecords = false;
+    f.connect();
+    f.clock.advance(8s); // the record is written; its ACK is awaited
+    QCOMPARE(f.server.dataRecords(), QStringList{QStringLiteral("CHK0   101")});
+    // The call server acknowledges and closes within the same moment, before the 1 s wait
+    // after an ACK has passed.
+    f.server.ackRecords = true;
+    f.server.sendThenClose(QByteArray(1, 0x06));
+    f.clock.advance(1ms);
+    QVERIFY(f.log.contains(QStringLiteral("Server closed connection")));
+    QVERIFY(f.store->unsynced().isEmpty());
+    f.clock.advance(1min);
+    QCOMPARE(f.server.connections, 2);
+    QVERIFY(f.isUp());
+    QCOMPARE(f.server.dataRecords(), QStringList{QStringLiteral("CHK0   101")});
+}
+
+void TstSocketManagers::startJoiningARunningAttemptWaitsForItsOutcome()
+{
+    LinkFixture f;
+    spawn(f.link().start());
+    f.clock.advance(1s); // in the ENQ handshake
+    StartOutcome joined;
+    spawn(watchStart(&f, &joined));
+    QVERIFY(!joined.returned);
+    f.clock.advance(4999ms);
+    QVERIFY(!joined.returned);
+    f.clock.advance(1ms);
+    QVERIFY(joined.returned);
+    QVERIFY(joined.upOnReturn);
+    QCOMPARE(f.server.connections, 1);
+}
+
+void TstSocketManagers::closeThenStartDuringBackOffConnectsAtOnce()
+{
+    // The clerk corrects the address while the desk still retries the old one: the profile
+    // screen closes and starts the link, then checks it 3 s after start returns.
+    LinkFixture f;
+    f.server.acceptConnections = false;
+    spawn(f.link().start());
+    f.clock.advance(3s); // two attempts failed; waiting 4 s
+    QCOMPARE(f.server.connectAttempts, 2);
+    f.server.acceptConnections = true;
+    ServerManager::instance().host = QStringLiteral("10.0.0.6");
+    spawn(f.link().close());
+    StartOutcome saved;
+    spawn(watchStart(&f, &saved));
+    f.clock.advance(1ms);
+    QCOMPARE(f.server.connectAttempts, 3);
+    QCOMPARE(f.server.lastHost, QStringLiteral("10.0.0.6"));
+    f.clock.advance(6s);
+    QVERIFY(saved.returned);
+    QVERIFY(saved.upOnReturn);
+    f.clock.advance(3s);
+    QVERIFY(f.isUp()); // what the screen reads 3 s later
+    f.clock.advance(5min);
+    QCOMPARE(f.server.connections, 1);
+    QVERIFY(!f.server.all.first()->closedByClient);
+}
+
+void TstSocketManagers::closeCancelsAPendingConnect()
+{
+    LinkFixture f;
+    f.server.holdConnects = true;
+    spawn(f.link().start());
+    f.clock.advance(10s);
+    QCOMPARE(f.server.heldConnects(), 1);
+    QVERIFY(f.link().connectionFlowRunning());
+    spawn(f.link().close());
+    f.clock.advance(1ms);
+    QVERIFY(!f.link().connectionFlowRunning());
+    f.server.holdConnects = false;
+    StartOutcome next;
+    spawn(watchStart(&f, &next));
+    f.clock.advance(6s);
+    QVERIFY(next.returned && next.upOnReturn);
+    QCOMPARE(f.server.connections, 1);
+}
+
+void TstSocketManagers::closeCancelsTheBackOffWait()
+{
+    LinkFixture f;
+    f.server.acceptConnections = false;
+    spawn(f.link().start());
+    f.clock.advance(3s);
+    spawn(f.link().close());
+    f.clock.advance(1ms);
+    QVERIFY(!f.link().connectionFlowRunning());
+    QVERIFY(!f.link().healPending());
+    f.clock.advance(10min);
+    QCOMPARE(f.server.connectAttempts, 2);
+}
+
+void TstSocketManagers::recordsOfAnotherAddressStayOffTheLink()
+{
+    LinkFixture f;
+    f.connect();
+    QCOMPARE(f.link().linkAddress(), QStringLiteral("10.0.0.5"));
+    // The clerk saved another call server; the old link is still open for a moment.
+    LinkFixture::setCurrentAddress(QStringLiteral("10.0.0.6"));
+    SocketController sender;
+    spawn(sender.sendMessage(QStringLiteral("CHK0   101")));
+    f.clock.advance(1min);
+    QVERIFY(f.server.dataRecords().isEmpty());
+    QCOMPARE(f.store->unsynced(), QStringList{QStringLiteral("CHK0   101")});
+    // The link opened for the new address takes it.
+    spawn(f.link().close());
+    f.clock.advance(1ms);
+    spawn(f.link().start());
+    f.clock.advance(20s);
+    QCOMPARE(f.link().linkAddress(), QStringLiteral("10.0.0.6"));
+    QCOMPARE(f.server.dataRecords(), QStringList{QStringLiteral("CHK0   101")});
+    QVERIFY(f.store->unsynced().isEmpty());
+}
+
+void TstSocketManagers::linkKeepsTryingAfterItsFiveAttempts()
+{
+    LinkFixture f;
+    f.store->rows << MemoryQueuedMessageStore::Row{1, QStringLiteral("CHK0   101"), 0, QStringLiteral("10.0.0.5")};
+    f.store->rows << MemoryQueuedMessageStore::Row{2, QStringLiteral("WKP0630205"), 0, QStringLiteral("10.0.0.5")};
+    f.server.acceptConnections = false;
+    spawn(f.link().start());
+    f.clock.advance(62s); // the five attempts and their waits
+    QCOMPARE(f.server.connectAttempts, 5);
+    QVERIFY(!f.link().connectionFlowRunning());
+    QVERIFY(f.link().healPending());
+    f.clock.advance(60s);
+    QCOMPARE(f.server.connectAttempts, 6);
+    // The call server reboots for ten minutes; meanwhile the banner shows.
+    f.clock.advance(10min - 60s - 62s);
+    QVERIFY(!f.isUp());
+    QVERIFY(f.server.connectAttempts >= 10);
+    f.server.acceptConnections = true;
+    f.clock.advance(60s);
+    QVERIFY(f.isUp());
+    QVERIFY(f.store->unsynced().isEmpty());
+    QCOMPARE(f.server.dataRecords(), (QStringList{QStringLiteral("CHK0   101"), QStringLiteral("WKP0630205")}));
+    QVERIFY(!f.link().healPending());
+}
+
+void TstSocketManagers::noRetryWithoutACallServer()
+{
+    LinkFixture f{QString()};
+    ServerManager::instance().host.clear();
+    spawn(f.link().start());
+    f.clock.advance(62s);
+    QCOMPARE(f.server.connectAttempts, 5);
+    QVERIFY(!f.link().healPending());
+    f.clock.advance(10min);
+    QCOMPARE(f.server.connectAttempts, 5);
+}
+
+void TstSocketManagers::receivedBytesAreReadAsAStream_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<bool>("recordAcked");
+    QTest::addColumn<int>("statusAnswers");
+    QTest::newRow("ACK and status record in one chunk") << QList<QByteArray>{QByteArray("STS12")} << true << 1;
+    QTest::newRow("status record then ACK in one chunk") << QList<QByteArray>{QByteArray("STS12")} << true << 1;
+    QTest::newRow("status record split in two") << QList<QByteArray>{QByteArray("ST"), QByteArray("S12")} << false << 1;
+    QTest::newRow("garbage around the ACK") << QList<QByteArray>{QByteArray("zzq")} << true << 0;
+    QTest::newRow("an unfinished frame does not swallow the ACK")
+        << QList<QByteArray>{QByteArray("STS1"), QByteArray(""), QByteArray("STS34")} << true << 1;
+    QTest::newRow("two status records in one chunk") << QList<QByteArray>{QByteArray("STS12STS13")} << false << 2;
+}
+
+void TstSocketManagers::receivedBytesAreReadAsAStream()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(bool, recordAcked);
+    QFETCH(int, statusAnswers);
+    LinkFixture f;
+    f.store->rows << MemoryQueuedMessageStore::Row{1, QStringLiteral("CHK0   101"), 0, QStringLiteral("10.0.0.5")};
+    f.server.ackRecords = false;
+    f.connect();
+    f.clock.advance(8s); // the record is written; its ACK is awaited
+    for (const auto &chunk : chunks)
+        f.server.send(chunk);
+    f.clock.advance(3s);
+    QCOMPARE(f.server.singleAcks, statusAnswers);
+    QCOMPARE(f.store->unsynced().isEmpty(), recordAcked);
+    // An acknowledged record is not written again.
+    f.clock.advance(20s);
+    QCOMPARE(f.server.dataRecords().size() == 1, recordAcked);
+}
+
+void TstSocketManagers::closeAfterDeliveryLetsQueuedRecordsOut()
+{
+    LinkFixture f;
+    f.connect();
+    SocketController sender;
+    spawn(sender.sendMessage(QStringLiteral("WKP0630205")));
+    f.clock.advance(1ms);
+    // The window is hidden right after the clerk booked the wake-up call.
+    bool closed = false;
+    spawn([](LinkFixture *fx, bool *done) -> QCoro::Task<> {
+        co_await fx->link().closeAfterDelivery();
+        *done = true;
+    }(&f, &closed));
+    f.clock.advance(8s);
+    QVERIFY(!closed);
+    QCOMPARE(f.server.dataRecords(), QStringList{QStringLiteral("WKP0630205")});
+    f.clock.advance(3s);
+    QVERIFY(closed);
+    QVERIFY(f.store->unsynced().isEmpty());
+    QVERIFY(!f.link().socket());
+    QVERIFY(f.server.all.first()->closedByClient);
+}
+
+void TstSocketManagers::closeAfterDeliveryIsBounded()
+{
+    LinkFixture f;
+    f.server.ackRecords = false;
+    f.connect();
+    SocketController sender;
+    spawn(sender.sendMessage(QStringLiteral("WKP0630205")));
+    f.clock.advance(1ms);
+    spawn(f.link().closeAfterDelivery(Millis(30000)));
+    f.clock.advance(29s);
+    QVERIFY(f.link().socket());
+    f.clock.advance(1500ms);
+    QVERIFY(!f.link().socket());
+    QCOMPARE(f.store->unsynced(), QStringList{QStringLiteral("WKP0630205")});
 }
 
 QTEST_GUILESS_MAIN(TstSocketManagers)

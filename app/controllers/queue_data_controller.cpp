@@ -1,6 +1,5 @@
 #include "controllers/queue_data_controller.h"
 
-#include "link/current_server_address.h"
 #include "link/queued_message_store.h"
 #include "logger.h"
 #include "runtime/spawn.h"
@@ -25,8 +24,10 @@ void QueueDataController::setMessageAckRcvd(bool value)
     messageAckRcvd.refresh();
 }
 
-void QueueDataController::appendRecord(const MessagesQueuedModel &record)
+void QueueDataController::appendRecord(const MessagesQueuedModel &record, const QString &recordAddress)
 {
+    if (recordAddress != address)
+        return;
     if (record.id) {
         for (const auto &queued : messages)
             if (queued.id == record.id)
@@ -38,9 +39,8 @@ void QueueDataController::appendRecord(const MessagesQueuedModel &record)
 QCoro::Task<> QueueDataController::_loadMessages()
 {
     QPointer<QueueDataController> self(this);
-    const QString address = currentServerAddress();
-    // Without a current call server nothing is loaded: the rows of every server would
-    // otherwise go to whichever server is connected.
+    // Without a call server nothing is loaded: the rows of every server would otherwise go
+    // to whichever server is connected.
     QList<MessagesQueuedModel> rows;
     if (!address.isEmpty())
         rows = co_await QueuedMessageStore::instance().getUnsyncMsgs(address);
@@ -93,7 +93,29 @@ bool QueueDataController::_write(const MessagesQueuedModel &record)
         return false;
     socket->write(SocketManager::frame(record.message));
     ++m_writeSequence;
+    m_inFlight = record;
     return true;
+}
+
+void QueueDataController::noteAck()
+{
+    if (m_inFlight)
+        m_ackedSequence = m_writeSequence;
+}
+
+QCoro::Task<> QueueDataController::settleNotedAck()
+{
+    if (!m_inFlight || m_ackedSequence != m_writeSequence)
+        co_return;
+    const MessagesQueuedModel record = *std::exchange(m_inFlight, std::nullopt);
+    Logger::info(QStringLiteral("Acknowledgment received for message."));
+    co_await QueuedMessageStore::instance().updateQueuedMessage(record);
+}
+
+void QueueDataController::_markedDelivered(const MessagesQueuedModel &record)
+{
+    if (m_inFlight && m_inFlight->id == record.id)
+        m_inFlight.reset();
 }
 
 void QueueDataController::_dropHead(const MessagesQueuedModel &record)
@@ -148,6 +170,7 @@ QCoro::Task<> QueueDataController::_attemptToSendMessage()
             co_await QueuedMessageStore::instance().updateQueuedMessage(record);
             if (!self)
                 co_return;
+            _markedDelivered(record);
             _dropHead(record);
             Logger::info(QStringLiteral("Message removed from the queue."));
             setMessageAckRcvd(false);
@@ -199,6 +222,7 @@ QCoro::Task<bool> QueueDataController::_retrySendMessage(MessagesQueuedModel rec
             co_await QueuedMessageStore::instance().updateQueuedMessage(record);
             if (!self)
                 co_return false;
+            _markedDelivered(record);
             setMessageAckRcvd(false);
             isRetrying = false;
             isSending = false;

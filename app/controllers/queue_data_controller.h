@@ -5,6 +5,7 @@
 #include "runtime/observable.h"
 
 #include <QPointer>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 // The in-memory queue of outgoing call-server records while a link is up. The link registers
@@ -23,6 +24,9 @@ public:
     Observable<bool> isSending{false};
     Observable<QString> currentMessage{QString()};
     bool isRetrying = false;
+    // The call-server address the link was opened for: only its records are loaded, taken
+    // and written here. Set by the link before it registers the queue.
+    QString address;
 
     void onInit() override;
 
@@ -30,8 +34,18 @@ public:
     bool getMessageAckRcvd() const { return messageAckRcvd.value(); }
 
     // Appends a stored record unless the list already holds its row (a load and a send can
-    // both see a record stored while the queue starts).
-    void appendRecord(const MessagesQueuedModel &record);
+    // both see a record stored while the queue starts), or the record belongs to another call
+    // server than the one this link talks to (it waits in the table for its own link).
+    void appendRecord(const MessagesQueuedModel &record, const QString &recordAddress);
+
+    // The link got an ACK for the record in flight. Noted at once, so a connection that ends
+    // within the following second (before the ACK is applied) does not lose it.
+    void noteAck();
+    // Marks the record in flight acknowledged in the table when its ACK was noted but not yet
+    // applied. The link awaits this before it drops the queue.
+    QCoro::Task<> settleNotedAck();
+    // Nothing waits and no record is in flight.
+    bool isIdle() const { return messages.isEmpty() && !isSending.value(); }
 
     // Counts record writes, so a late ACK can tell whether the record it was meant for is
     // still the one in flight.
@@ -48,6 +62,9 @@ private:
     QCoro::Task<bool> _pollAck();
     bool _write(const MessagesQueuedModel &record);
     void _dropHead(const MessagesQueuedModel &record);
+    void _markedDelivered(const MessagesQueuedModel &record);
 
     quint64 m_writeSequence = 0;
+    std::optional<MessagesQueuedModel> m_inFlight; // the last record written, until marked
+    quint64 m_ackedSequence = 0;                    // the write an ACK was noted for
 };

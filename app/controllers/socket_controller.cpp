@@ -21,5 +21,5 @@ QCoro::Task<> SocketController::sendMessage(QString text)
     MessagesQueuedModel record;
     record.id = row->id;
     record.message = row->message;
-    registry.find<QueueDataController>()->appendRecord(record);
+    registry.find<QueueDataController>()->appendRecord(record, address);
 }

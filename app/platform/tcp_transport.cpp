@@ -100,6 +100,12 @@ void TcpTransport::destroy()
 {
     m_closing = true;
     m_socket->abort();
+    if (m_connecting) {
+        // A connect in progress ends now, as a failure, on the next turn of the loop.
+        m_connecting = false;
+        QMetaObject::invokeMethod(this, [this] { Q_EMIT connectFinished(QStringLiteral("Connection attempt cancelled")); },
+                                  Qt::QueuedConnection);
+    }
 }
 
 bool TcpTransport::isOpen() const

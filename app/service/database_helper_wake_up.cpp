@@ -110,7 +110,8 @@ QCoro::Task<QList<MessagesQueuedModel>> DatabaseHelper::getUnsyncMsgs(std::optio
     return inTransaction<QList<MessagesQueuedModel>>(QStringLiteral("getUnsyncMsgs"), [ipAddress](SqliteConnection &db) {
         Filter filter;
         filter.add(QStringLiteral("sync = ?"), 0).addAddress(ipAddress.value_or(QString()));
-        return readRecords<MessagesQueuedModel>(db, kQueue, filter, {}, MessagesQueuedModel::fromFields);
+        // Oldest first, also when the rows of every address are read through the index.
+        return readRecords<MessagesQueuedModel>(db, kQueue, filter, QStringLiteral("id ASC"), MessagesQueuedModel::fromFields);
     });
 }
 

@@ -34,6 +34,17 @@ qint64 readVersion(SqliteConnection &connection)
     const auto rows = connection.select(QStringLiteral("PRAGMA user_version"));
     return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("user_version")).toLongLong();
 }
+
+// The queue's look-ups (the waiting records of one call server, oldest first, and the newest
+// waiting row of a text) seek through this index instead of scanning every acknowledged row,
+// which the table keeps for good. Added to files made before it, too.
+void ensureIndexes(SqliteConnection &connection)
+{
+    const auto tables = connection.select(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'queued_message'"));
+    if (!tables.isEmpty())
+        connection.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS queued_message_waiting ON queued_message (sync, ipAddress, id)"));
+}
 } // namespace
 
 void prepare(SqliteConnection &connection)
@@ -47,8 +58,10 @@ void prepare(SqliteConnection &connection)
     // Reads map the file instead of copying each page in: a guest search scans the whole stay
     // table on every keystroke, and copying it through the small page cache doubled that time.
     connection.execute(QStringLiteral("PRAGMA mmap_size = 268435456"));
-    if (found == version)
+    if (found == version) {
+        ensureIndexes(connection);
         return;
+    }
     connection.transaction(
         [&] {
             if (readVersion(connection) == 0) {
@@ -58,6 +71,7 @@ void prepare(SqliteConnection &connection)
             connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
         },
         "BEGIN EXCLUSIVE");
+    ensureIndexes(connection);
 }
 
 } // namespace DatabaseSchema

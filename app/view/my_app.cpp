@@ -33,9 +33,15 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent), m_navigator(new Navigator(this)
     m_link.close = []() -> QCoro::Task<> { co_await SocketManager::instance().close(); };
     m_link.start = []() -> QCoro::Task<> { co_await SocketManager::instance().start(); };
     m_link.isUp = [] {
+        // A link still trying (an attempt or the 60 s retries) counts too: pausing or hiding
+        // stops its tries, so resuming must pick them up again.
+        const SocketManager &link = SocketManager::instance();
+        if (link.connectionFlowRunning() || link.healPending())
+            return true;
         auto &registry = ControllerRegistry::instance();
         return registry.isRegistered<ConnectivityController>() && registry.find<ConnectivityController>()->connectionEstablished.value();
     };
+    m_link.closeAfterDelivery = []() -> QCoro::Task<> { co_await SocketManager::instance().closeAfterDelivery(); };
 
     m_window = PluginRegistry::instance().get<WindowControl>(QLatin1String(WindowControl::pluginName)).get();
     if (m_window) {
@@ -81,7 +87,11 @@ QCoro::Task<> MyApp::didChangeAppLifecycleState(WindowControl::Lifecycle state)
     case WindowControl::Lifecycle::Hidden:
         Logger::info(QStringLiteral("closed. hidden...."));
         m_reopenOnResume = m_reopenOnResume || (m_link.isUp && m_link.isUp());
-        co_await m_link.close();
+        // A record queued just before the window went away still goes out first.
+        if (m_link.closeAfterDelivery)
+            co_await m_link.closeAfterDelivery();
+        else
+            co_await m_link.close();
         break;
     case WindowControl::Lifecycle::Inactive:
         Logger::info(QStringLiteral("closed inactive...."));

@@ -31,8 +31,10 @@ public:
     struct Link {
         std::function<QCoro::Task<>()> close;
         std::function<QCoro::Task<>()> start;
-        // Whether the link is up now (the watcher's link flag).
+        // Whether the link is up now (the watcher's link flag) or still trying to come up.
         std::function<bool()> isUp;
+        // Lets the records already queued go out, then closes (hidden); close() when unset.
+        std::function<QCoro::Task<>()> closeAfterDelivery;
     };
     void setLink(Link link) { m_link = std::move(link); }
 

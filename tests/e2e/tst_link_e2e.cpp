@@ -1,110 +1,12 @@
 // The link, the queue and the sender against the real simulator over TCP, with every duration
 // scaled down 50 times (3 s -> 60 ms, 60 s -> 1.2 s).
-#include "controllers/connectivity_controller.h"
-#include "controllers/socket_controller.h"
-#include "link/queued_message_store.h"
-#include "runtime/controller_registry.h"
-#include "runtime/spawn.h"
-#include "runtime/timer_service.h"
-#include "server_manager.h"
-#include "service/preference_keys.h"
-#include "service/preference_store.h"
-#include "socket_managers.h"
+#include "link_e2e_desk.h"
 #include "support/callserver_sim_process.h"
-#include "support/log_capture.h"
 #include "support/temp_data_dir.h"
 
 #include <QtTest>
 
-namespace {
-constexpr double kScale = 0.02;
-constexpr int kWaitMs = 20000;
-
-QString nameField(const QString &name)
-{
-    return name.leftJustified(21, QLatin1Char(' '), true);
-}
-
-// The desk's records of one check-in, a name, a check-out and a wake-up set and cancel.
-QStringList deskRecords()
-{
-    return {
-        QStringLiteral("CHK0   101"),
-        QStringLiteral("NAM1 ") + nameField(QStringLiteral("Anna Lind")) + QStringLiteral("101"),
-        QStringLiteral("CHK0   102"),
-        QStringLiteral("NAM1 ") + nameField(QString::fromUtf8("Zoë Ångström-Øvergaard")) + QStringLiteral("102"),
-        QStringLiteral("WKP0630205"),
-        QStringLiteral("CHK1 101"),
-        QStringLiteral("WKP    205"),
-        QStringLiteral("CHK1 102"),
-    };
-}
-
-// Consecutive repeats folded into one: what the call server saw, minus re-sends.
-QStringList collapse(const QStringList &records)
-{
-    QStringList out;
-    for (const auto &record : records)
-        if (out.isEmpty() || out.last() != record)
-            out << record;
-    return out;
-}
-
-// The desk side of one case: a fresh link on scaled Qt timers, the local database in a
-// temporary data folder, and the current call-server address of the case.
-struct Desk {
-    LogCapture log;
-    QtTimerService timers{kScale};
-    TimerService *previousTimers = TimerService::install(&timers);
-    QString tenant;
-    ConnectivityController *watcher = nullptr;
-
-    explicit Desk(const QString &caseName, quint16 port) : tenant(QStringLiteral("127.0.0.1#") + caseName)
-    {
-        ControllerRegistry::instance().reset();
-        SocketManager::resetInstance();
-        QueuedMessageStore::install(nullptr);
-        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, tenant);
-        ServerManager::instance().host = QStringLiteral("127.0.0.1");
-        ServerManager::instance().port = port;
-        watcher = putController(std::make_unique<ConnectivityController>(), true);
-    }
-    ~Desk()
-    {
-        // The timers go with their service, so no flow of this case runs into the next one.
-        TimerService::install(previousTimers);
-        ControllerRegistry::instance().reset();
-        SocketManager::resetInstance();
-    }
-    bool isUp() const { return watcher->connectionEstablished.value(); }
-
-    void start() { spawn(SocketManager::instance().start()); }
-
-    // Sends the records in order, each after the one before is stored.
-    bool sendAll(const QStringList &records)
-    {
-        bool done = false;
-        auto run = [](QStringList texts, bool *flag) -> QCoro::Task<> {
-            SocketController sender;
-            for (const auto &text : texts)
-                co_await sender.sendMessage(text);
-            *flag = true;
-        };
-        spawn(run(records, &done));
-        QElapsedTimer waited;
-        waited.start();
-        while (!done && waited.elapsed() < kWaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done;
-    }
-
-    int waiting()
-    {
-        auto task = QueuedMessageStore::instance().getUnsyncMsgs(tenant);
-        return int(QCoro::waitFor(task).size());
-    }
-};
-} // namespace
+using namespace e2e;
 
 class TstLinkE2e : public QObject {
     Q_OBJECT
@@ -115,6 +17,8 @@ private slots:
     void noRecordLost();
     void callServerRestarted();
     void deskKilledBetweenStoringAndSending();
+    void streamAndCloseRaces_data();
+    void streamAndCloseRaces();
 
 private:
     std::unique_ptr<TempDataDir> m_data;
@@ -164,10 +68,7 @@ void TstLinkE2e::noRecordLost()
     CallServerSimProcess sim;
     QVERIFY(sim.start(options));
     Desk desk(QString::fromLatin1(QTest::currentDataTag()), sim.port());
-    desk.start();
-    QTRY_VERIFY_WITH_TIMEOUT(desk.isUp(), kWaitMs);
-    QVERIFY(desk.sendAll(deskRecords()));
-    QTRY_COMPARE_WITH_TIMEOUT(desk.waiting(), 0, kWaitMs);
+    QVERIFY(desk.deliver(deskRecords()));
     QTRY_COMPARE_WITH_TIMEOUT(collapse(sim.records()), deskRecords(), kWaitMs);
     const int duplicates = int(sim.records().size() - deskRecords().size());
     const int lostAcks = sim.count(QStringLiteral("ACK-DROPPED")) + sim.count(QStringLiteral("CLOSING"));
@@ -230,6 +131,31 @@ void TstLinkE2e::deskKilledBetweenStoringAndSending()
     QCOMPARE(next.exitCode(), 0);
     QVERIFY(next.readAllStandardOutput().contains("SYNCED"));
     QTRY_COMPARE_WITH_TIMEOUT(sim.records(), QStringList{record}, kWaitMs);
+}
+
+void TstLinkE2e::streamAndCloseRaces_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("ACK then close at once") << QStringList{QStringLiteral("--ack-then-close"), QStringLiteral("3")};
+    QTest::newRow("ACK and status record in one write") << QStringList{QStringLiteral("--ack-with-status")};
+    QTest::newRow("status records split in two")
+        << QStringList{QStringLiteral("--split-status"), QStringLiteral("--sts-every"), QStringLiteral("37")};
+}
+
+void TstLinkE2e::streamAndCloseRaces()
+{
+    QFETCH(QStringList, options);
+    CallServerSimProcess sim;
+    QVERIFY(sim.start(options));
+    Desk desk(QString::fromLatin1(QTest::currentDataTag()), sim.port());
+    QVERIFY(desk.deliver(deskRecords()));
+    // Each record was taken once: none is sent again after its ACK, whatever came with it.
+    QTRY_COMPARE_WITH_TIMEOUT(sim.payloads(QStringLiteral("ACKED")), deskRecords(), kWaitMs);
+    QCOMPARE(sim.records(), deskRecords());
+    // Every status record got its one ACK, also when it came with an ACK or in two halves.
+    QTRY_VERIFY_WITH_TIMEOUT(sim.count(QStringLiteral("STS-SENT")) == sim.count(QStringLiteral("ACK-FROM-DESK")), kWaitMs);
+    if (!options.contains(QStringLiteral("--ack-then-close")))
+        QVERIFY(sim.count(QStringLiteral("STS-SENT")) > 0);
 }
 
 QTEST_GUILESS_MAIN(TstLinkE2e)

@@ -124,6 +124,26 @@ private Q_SLOTS:
         QVERIFY(!record.ipAddress); // the reader keeps id and text only
     }
 
+    void queueLookUpsSeekThroughAnIndex_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("waiting records of one address")
+            << "SELECT * FROM queued_message WHERE sync = 0 AND ipAddress = 'h' ORDER BY id ASC";
+        QTest::newRow("waiting records of every address") << "SELECT * FROM queued_message WHERE sync = 0 ORDER BY id ASC";
+        QTest::newRow("newest waiting row of a text")
+            << "SELECT * FROM queued_message WHERE message = 'A' AND sync = 0 AND ipAddress = 'h' ORDER BY id DESC LIMIT 1";
+    }
+    void queueLookUpsSeekThroughAnIndex()
+    {
+        // The table keeps every acknowledged record: a look-up must not scan them all.
+        QFETCH(QString, query);
+        runTask(f->db.insertQueueMessage("A", "h"));
+        QStringList plan;
+        for (const auto &row : runTask(f->db.rawQuery(QStringLiteral("EXPLAIN QUERY PLAN ") + query)))
+            plan << row.value("detail").toString();
+        QVERIFY2(plan.join(' ').contains(QStringLiteral("USING INDEX queued_message_waiting")), qPrintable(plan.join(" | ")));
+    }
+
     void idsAreNeverReused()
     {
         runTask(f->db.insertQueueMessage("A", "h"));

@@ -62,6 +62,15 @@ public:
                 out << line.payload;
         return out;
     }
+    // The payloads of one event, in order (ACKED: the data records acknowledged).
+    QStringList payloads(const QString &event) const
+    {
+        QStringList out;
+        for (const auto &line : m_lines)
+            if (line.event == event)
+                out << line.payload;
+        return out;
+    }
     int count(const QString &event) const
     {
         int n = 0;

@@ -3,6 +3,7 @@
 #include "runtime/app_error.h"
 
 #include <QMetaObject>
+#include <qcoro/qcorosignal.h>
 
 MemoryTransport::MemoryTransport(FakeCallServer *server) : m_server(server) {}
 
@@ -15,6 +16,16 @@ QCoro::Task<> MemoryTransport::connectTo(const QString &host, quint16 port)
     ++m_server->connectAttempts;
     m_server->lastHost = host;
     m_server->lastPort = port;
+    if (m_server->holdConnects) {
+        m_held = true;
+        m_server->pending << QPointer<MemoryTransport>(this);
+        const QString error = co_await qCoro(this, &MemoryTransport::connectReleased);
+        m_held = false;
+        if (!error.isEmpty())
+            throw AppError(error);
+        if (!m_server)
+            throw AppError(QStringLiteral("No call server"));
+    }
     if (!m_server->acceptConnections || host.isEmpty() || port == 0)
         throw AppError(m_server->refusal);
     m_open = true;
@@ -43,6 +54,15 @@ void MemoryTransport::destroy()
 {
     m_open = false;
     destroyed = true;
+    if (m_held) {
+        QPointer<MemoryTransport> self(this);
+        QMetaObject::invokeMethod(
+            this, [self] {
+                if (self)
+                    Q_EMIT self->connectReleased(QStringLiteral("Connection attempt cancelled"));
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void MemoryTransport::deliver(const QByteArray &chunk)
@@ -128,6 +148,37 @@ void FakeCallServer::closeConnection()
 {
     if (current)
         current->reportPeerClosed();
+}
+
+void FakeCallServer::releaseConnects()
+{
+    holdConnects = false;
+    for (const auto &connection : std::as_const(pending))
+        if (connection && connection->m_held)
+            Q_EMIT connection->connectReleased(QString());
+    pending.clear();
+}
+
+int FakeCallServer::heldConnects() const
+{
+    int n = 0;
+    for (const auto &connection : pending)
+        n += connection && connection->m_held ? 1 : 0;
+    return n;
+}
+
+void FakeCallServer::sendThenClose(const QByteArray &chunk)
+{
+    QPointer<MemoryTransport> target(current);
+    if (!target)
+        return;
+    target->deliver(chunk);
+    QMetaObject::invokeMethod(
+        target, [target] {
+            if (target)
+                target->reportPeerClosed();
+        },
+        Qt::QueuedConnection);
 }
 
 void FakeCallServer::failConnection(const QString &error)

@@ -34,9 +34,15 @@ public:
     bool closedByClient = false;
     bool destroyed = false;
 
+Q_SIGNALS:
+    // A held connect ends: with "" it succeeds, with a text it fails with that error.
+    void connectReleased(const QString &error);
+
 private:
+    friend class FakeCallServer;
     QPointer<FakeCallServer> m_server;
     bool m_open = false;
+    bool m_held = false;
 };
 
 // The call server as unit tests see it: records every byte the desk writes, answers ENQ and
@@ -51,6 +57,11 @@ public:
     void install();
 
     bool acceptConnections = true;
+    // Connects wait until releaseConnects() (or until the link destroys the transport), as a
+    // TCP connect to a host that does not answer does.
+    bool holdConnects = false;
+    void releaseConnects();
+    int heldConnects() const;
     QString refusal = QStringLiteral("Connection refused");
     bool ackEnq = true;
     bool ackKeepAlive = true;
@@ -70,12 +81,15 @@ public:
     int singleAcks = 0;         // lone ACK bytes the desk wrote (answers to status records)
 
     QPointer<MemoryTransport> current;
+    QList<QPointer<MemoryTransport>> pending; // connects held by holdConnects
     QList<QPointer<MemoryTransport>> all;
 
     // Pushes a chunk to the desk over the current connection.
     void send(const QByteArray &chunk);
     void sendAck() { send(QByteArray(1, 0x06)); }
     void closeConnection();
+    // The chunk, then the peer's close right behind it, in that order on the loop.
+    void sendThenClose(const QByteArray &chunk);
     void failConnection(const QString &error = QStringLiteral("Connection reset by peer"));
 
     QStringList dataRecords() const;      // records without the keep-alives

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <memory>
 
 // Registers a quiet log sink for one test and reads back what was logged.
@@ -13,7 +14,8 @@ public:
     LogCapture()
     {
         m_previous = ServiceLocator::instance().isRegistered<LogSink>() ? ServiceLocator::instance().get<LogSink>() : nullptr;
-        m_sink = std::make_shared<LogSink>(100000, nullptr);
+        // Tests read back whole texts.
+        m_sink = std::make_shared<LogSink>(100000, nullptr, std::numeric_limits<qsizetype>::max());
         ServiceLocator::instance().registerSingleton<LogSink>(m_sink);
     }
     ~LogCapture()

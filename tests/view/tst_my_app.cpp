@@ -92,6 +92,28 @@ private Q_SLOTS:
         QCOMPARE(m_calls, (QStringList{"close", "start"}));
     }
 
+    void hidingLetsQueuedRecordsOutBeforeClosing()
+    {
+        m_app->setLink({[this]() -> QCoro::Task<> {
+                            m_calls << QStringLiteral("close");
+                            co_return;
+                        },
+                        [this]() -> QCoro::Task<> {
+                            m_calls << QStringLiteral("start");
+                            co_return;
+                        },
+                        [] { return true; },
+                        [this]() -> QCoro::Task<> {
+                            m_calls << QStringLiteral("deliver, then close");
+                            co_return;
+                        }});
+        react(Lifecycle::Hidden);
+        QCOMPARE(m_calls, QStringList{"deliver, then close"});
+        // Pausing still closes at once.
+        react(Lifecycle::Paused);
+        QCOMPARE(m_calls, (QStringList{"deliver, then close", "close"}));
+    }
+
     void startLocaleSplitsTheStoredLanguageCode()
     {
         // The start-up language is index 0 unless a language was stored: en_US.

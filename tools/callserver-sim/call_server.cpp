@@ -15,6 +15,8 @@ const char *kBuffer = "frameBuffer";
 
 CallServer::CallServer(SimOptions options, QObject *parent) : QObject(parent), m_options(std::move(options))
 {
+    if (m_options.chaosSeed != 0)
+        m_chaos = std::make_unique<QRandomGenerator>(m_options.chaosSeed);
     connect(&m_server, &QTcpServer::newConnection, this, &CallServer::accept);
 }
 
@@ -103,12 +105,36 @@ void CallServer::handleRecord(QTcpSocket *socket, const QByteArray &body)
     const int n = ++m_dataRecords;
     if (m_options.closeAfter > 0 && !m_closedOnce && n >= m_options.closeAfter) {
         m_closedOnce = true;
-        print("CLOSING");
-        socket->disconnectFromHost();
+        closeNow(socket);
         return;
     }
     if (m_options.silent)
         return;
+    if (m_options.ackThenClose > 0 && !m_ackClosedOnce && n >= m_options.ackThenClose) {
+        // The peer-close race: the ACK leaves, and the connection ends right behind it.
+        m_ackClosedOnce = true;
+        ackRecord(socket, body, 0, false);
+        closeNow(socket);
+        return;
+    }
+    if (m_chaos) {
+        const int roll = int(m_chaos->bounded(100));
+        if (roll < 12) {
+            print("ACK-DROPPED", body);
+            return;
+        }
+        if (roll < 16) {
+            closeNow(socket);
+            return;
+        }
+        if (roll < 20) {
+            ackRecord(socket, body, 0, false);
+            closeNow(socket);
+            return;
+        }
+        ackRecord(socket, body, 0, roll < 40);
+        return;
+    }
     const bool drop = (m_options.dropFirst > 0 && n <= m_options.dropFirst)
                       || (m_options.dropEvery > 0 && n % m_options.dropEvery == 0);
     if (drop) {
@@ -126,7 +152,38 @@ void CallServer::handleRecord(QTcpSocket *socket, const QByteArray &body)
     }
     if (m_options.stsBurst > 0)
         delay += m_options.stsBurst * 20;
-    ack(socket, delay);
+    ackRecord(socket, body, delay, m_options.ackWithStatus);
+}
+
+void CallServer::ackRecord(QTcpSocket *socket, const QByteArray &body, int delayMs, bool withStatus)
+{
+    QPointer<QTcpSocket> target(socket);
+    auto send = [this, target, body, withStatus] {
+        if (!target || target->state() != QAbstractSocket::ConnectedState)
+            return;
+        // One write: the ACK and, when asked, a status record right behind it.
+        target->write(withStatus ? QByteArray(1, ACK) + statusRecord() : QByteArray(1, ACK));
+        target->flush();
+        print("ACKED", body);
+        if (withStatus)
+            print("STS-SENT");
+    };
+    if (delayMs <= 0)
+        send();
+    else
+        QTimer::singleShot(delayMs, this, send);
+}
+
+void CallServer::closeNow(QTcpSocket *socket)
+{
+    print("CLOSING");
+    socket->flush();
+    socket->disconnectFromHost();
+}
+
+QByteArray CallServer::statusRecord()
+{
+    return QByteArray(1, STX) + "STS" + QByteArray::number(QRandomGenerator::global()->bounded(10, 99)) + QByteArray(1, ETX);
 }
 
 void CallServer::ack(QTcpSocket *socket, int delayMs)
@@ -148,10 +205,26 @@ void CallServer::sendStatus(QTcpSocket *socket)
 {
     if (socket->state() != QAbstractSocket::ConnectedState)
         return;
-    const QByteArray record = QByteArray(1, STX) + "STS" + QByteArray::number(QRandomGenerator::global()->bounded(10, 99)) + QByteArray(1, ETX);
-    socket->write(record);
+    const QByteArray record = statusRecord();
+    const bool split = m_options.splitStatus || (m_chaos && m_chaos->bounded(4) == 0);
+    if (!split) {
+        socket->write(record);
+        socket->flush();
+        print("STS-SENT");
+        return;
+    }
+    // A frame split over two segments: the second half follows 20 ms later.
+    const qsizetype half = record.size() / 2;
+    socket->write(record.left(half));
     socket->flush();
-    print("STS-SENT");
+    QPointer<QTcpSocket> target(socket);
+    QTimer::singleShot(20, this, [this, target, rest = record.mid(half)] {
+        if (!target || target->state() != QAbstractSocket::ConnectedState)
+            return;
+        target->write(rest);
+        target->flush();
+        print("STS-SENT");
+    });
 }
 
 void CallServer::sendGarbage(QTcpSocket *socket)

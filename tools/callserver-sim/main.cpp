@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Simulated Orvel call server: answers ENQ and every STX..ETX record with ACK and prints one "
         "time-stamped line per event (LISTENING, CONNECTED, DISCONNECTED, ENQ, RECORD <text>, "
-        "ACK-DROPPED <text>, ACK-FROM-DESK, STS-SENT, GARBAGE-SENT, CLOSING)."));
+        "ACKED <text>, ACK-DROPPED <text>, ACK-FROM-DESK, STS-SENT, GARBAGE-SENT, CLOSING)."));
     parser.addHelpOption();
     const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Address to listen on (127.0.0.1)."), QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (5010); 0 picks a free one, printed on the LISTENING line."), QStringLiteral("N"), QStringLiteral("5010"));
@@ -25,7 +25,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption stsEvery(QStringLiteral("sts-every"), QStringLiteral("Send an \"STS\" record every MS milliseconds."), QStringLiteral("MS"), QStringLiteral("0"));
     const QCommandLineOption closeAfter(QStringLiteral("close-after"), QStringLiteral("Close the connection at the Nth record, without answering it (once)."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption garbageEvery(QStringLiteral("garbage-every"), QStringLiteral("Send a chunk of random bytes every MS milliseconds."), QStringLiteral("MS"), QStringLiteral("0"));
-    parser.addOptions({listen, port, ackDelay, dropEvery, dropFirst, silent, stsBurst, stsEvery, closeAfter, garbageEvery});
+    const QCommandLineOption ackThenClose(QStringLiteral("ack-then-close"), QStringLiteral("At the Nth record, write its ACK and close the connection at once (once)."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption ackWithStatus(QStringLiteral("ack-with-status"), QStringLiteral("Write each record's ACK and an \"STS\" record in one write."));
+    const QCommandLineOption splitStatus(QStringLiteral("split-status"), QStringLiteral("Write every \"STS\" record in two halves, 20 ms apart."));
+    const QCommandLineOption chaos(QStringLiteral("chaos"), QStringLiteral("Drop ACKs, close (with or without the ACK), join ACK and status record, split status records at random, from SEED."), QStringLiteral("SEED"), QStringLiteral("0"));
+    parser.addOptions({listen, port, ackDelay, dropEvery, dropFirst, silent, stsBurst, stsEvery, closeAfter, garbageEvery,
+                       ackThenClose, ackWithStatus, splitStatus, chaos});
     parser.process(app);
 
     auto number = [&](const QCommandLineOption &option, int max) {
@@ -52,6 +57,10 @@ int main(int argc, char *argv[])
     options.stsEveryMs = number(stsEvery, 3600000);
     options.closeAfter = number(closeAfter, 1000000);
     options.garbageEveryMs = number(garbageEvery, 3600000);
+    options.ackThenClose = number(ackThenClose, 1000000);
+    options.ackWithStatus = parser.isSet(ackWithStatus);
+    options.splitStatus = parser.isSet(splitStatus);
+    options.chaosSeed = quint32(number(chaos, 2000000000));
 
     CallServer server(options);
     if (!server.listen())

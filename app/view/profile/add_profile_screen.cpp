@@ -7,6 +7,7 @@
 #include "controllers/connectivity_controller.h"
 #include "controllers/data_handler_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
+#include "logger.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
 #include "runtime/timer_service.h"
@@ -115,18 +116,46 @@ void AddProfileScreen::mousePressEvent(QMouseEvent *event)
 
 void AddProfileScreen::_saveProfile()
 {
-    if (m_form.validate()) {
-        const ProfileModel model{m_texts.pName, m_texts.s1Ip, m_texts.s1Port};
-        // Neither is awaited: the new profile is in ProfileController::profile before they
-        // reach their first wait, which is all the steps below need.
-        if (arguments().isEmpty())
-            spawn(m_profiles->saveProfile(model));
-        else
-            spawn(m_profiles->updateProfile(model));
-        if (Navigator *nav = navigator())
+    if (!m_form.validate()) {
+        // Nothing is stored; the link is still reconnected with the stored profile.
+        spawn(reconnect(m_connectivity, m_profiles, m_socket));
+        return;
+    }
+    spawn(_saveUsableProfile(ProfileModel{m_texts.pName, m_texts.s1Ip, m_texts.s1Port}));
+}
+
+QCoro::Task<> AddProfileScreen::_saveUsableProfile(ProfileModel model)
+{
+    QPointer<AddProfileScreen> self(this);
+    ConnectivityController *connectivity = m_connectivity;
+    ProfileController *profiles = m_profiles;
+    SocketManager *socket = m_socket;
+    const bool update = !arguments().isEmpty();
+    // The host must give an IPv4 address before anything is stored: saved under an address
+    // the link cannot reach, the desk's records would wait for a call server it never opens.
+    QString host;
+    try {
+        host = (co_await ServerManager::instance().formatServerURL(model.s1Ip.trimmed())).trimmed();
+    } catch (const std::exception &e) {
+        Logger::error(QStringLiteral("Problem formatting server URL: ") + model.s1Ip + QStringLiteral(" (") +
+                      QString::fromUtf8(e.what()) + QLatin1Char(')'));
+    }
+    if (host.isEmpty()) {
+        if (self)
+            self->m_cells.value(1)->field()->showError(trKey(QStringLiteral("Invalid IP")));
+        co_return;
+    }
+    // Neither is awaited: the new profile is in ProfileController::profile before they reach
+    // their first wait, which is all the reconnection needs.
+    if (update)
+        spawn(profiles->updateProfile(model));
+    else
+        spawn(profiles->saveProfile(model));
+    if (self) {
+        if (Navigator *nav = self->navigator())
             nav->maybePop();
     }
-    spawn(reconnect(m_connectivity, m_profiles, m_socket));
+    co_await reconnect(connectivity, profiles, socket);
 }
 
 void AddProfileScreen::cancel()

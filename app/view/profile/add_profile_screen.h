@@ -30,6 +30,9 @@ public:
 
 protected:
     void build(QVBoxLayout *layout) override;
+    // Stores the profile only when its host gives an IPv4 address; otherwise says so under
+    // the address field and stores nothing.
+    QCoro::Task<> _saveUsableProfile(ProfileModel model);
     void mousePressEvent(QMouseEvent *event) override;
 
 private:

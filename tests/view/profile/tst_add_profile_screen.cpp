@@ -147,6 +147,28 @@ private Q_SLOTS:
         QVERIFY(!titledSnackBar());
     }
 
+    void unusableHostStoresNothingAndSaysSo_data()
+    {
+        QTest::addColumn<QString>("address");
+        // Accepted by the address pattern, but no IPv4 address comes of it.
+        QTest::newRow("IPv4 behind www") << "http://www.10.0.0.6";
+        QTest::newRow("IPv4 behind https www") << "https://www.10.0.0.6";
+    }
+    void unusableHostStoresNothingAndSaysSo()
+    {
+        QFETCH(QString, address);
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, QStringLiteral("10.0.0.5"));
+        AddProfileScreen *screen = open();
+        fill(screen, QStringLiteral("Desk"), address, QStringLiteral("5010"));
+        screen->_saveProfile();
+        QTRY_COMPARE(screen->cell(1)->field()->errorText(), QStringLiteral("Invalid IP"));
+        QCOMPARE(m_nav->top(), screen);
+        QVERIFY(!PreferenceStore::instance().contains(PreferenceKeys::profile));
+        QCOMPARE(PreferenceStore::instance().getString(PreferenceKeys::ipAddress), std::optional<QString>(QStringLiteral("10.0.0.5")));
+        QTest::qWait(100);
+        QVERIFY(!titledSnackBar());
+    }
+
     void saveConnectsToTheCallServer()
     {
         QProcess sim;
