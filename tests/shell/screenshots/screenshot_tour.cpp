@@ -160,11 +160,15 @@ int main(int argc, char **argv)
 
     pump(400);
     shoot(QStringLiteral("splash"));
-    // Chosen the way the clerk does it, so the language list ticks it and keeps it.
+    // Chosen the way the clerk does it, so the language list ticks it and keeps it. The choice is
+    // stored per call server: it is made again once the tour has chosen one.
     auto *languages = findController<LanguageController>();
     const int index = LanguageController::languageCodes().indexOf(code);
-    QCoro::waitFor(languages->setLocalIndex(index < 0 ? 0 : index));
-    QCoro::waitFor(languages->getLocalLang());
+    const auto chooseLanguage = [&] {
+        QCoro::waitFor(languages->setLocalIndex(index < 0 ? 0 : index));
+        QCoro::waitFor(languages->getLocalLang());
+    };
+    chooseLanguage();
     Navigator *nav = Navigator::root();
     while (nav->depth() != 1 || !qobject_cast<HomeScreen *>(nav->top()))
         pump(50);
@@ -189,6 +193,8 @@ int main(int argc, char **argv)
     }
 
     shootFrontDesk(nav, &view, ShotSink{pump, save});
+    chooseLanguage();
+    pump(300);
 
     // The profile form refusing its input, then the result of a connection attempt.
     if (auto *profile = qobject_cast<AddProfileScreen *>(nav->pushNamed(QStringLiteral("/addProfile")))) {

@@ -82,6 +82,29 @@ QCoro::Task<> askDate(QWidget *window, QDate today, std::optional<std::optional<
 {
     *answer = co_await DialogDatePicker().pickDate(window, today, today, QDate(2101, 1, 1));
 }
+
+// A picker asked over a window, as a form asks it: the open dialog and, once it has closed,
+// the answer.
+template <typename Dialog, typename Value>
+struct AskedPicker {
+    QWidget window;
+    std::optional<std::optional<Value>> answer;
+    Dialog *dialog = nullptr;
+
+    template <typename Ask>
+    explicit AskedPicker(Ask ask)
+    {
+        window.resize(600, 400);
+        window.show();
+        spawn(ask(&window, &answer));
+        dialog = openDialog<Dialog>(window);
+    }
+};
+using AskedTime = AskedPicker<TimePickerDialog, QTime>;
+struct AskedDate : AskedPicker<DatePickerDialog, QDate> {
+    explicit AskedDate(QDate today)
+        : AskedPicker([today](QWidget *w, std::optional<std::optional<QDate>> *a) { return askDate(w, today, a); }) {}
+};
 } // namespace
 Q_DECLARE_METATYPE(Leave)
 
@@ -138,12 +161,9 @@ private Q_SLOTS:
     // A time typed into the boxes and confirmed with Enter is the picked time.
     void typedTimeAndEnterPick()
     {
-        QWidget window;
-        window.resize(600, 400);
-        window.show();
-        std::optional<std::optional<QTime>> answer;
-        spawn(askTime(&window, &answer));
-        auto *dialog = openDialog<TimePickerDialog>(window);
+        AskedTime asked(askTime);
+        auto &answer = asked.answer;
+        TimePickerDialog *dialog = asked.dialog;
         QVERIFY(dialog);
         dialog->hourBox()->setFocus();
         dialog->hourBox()->selectAll();
@@ -215,13 +235,10 @@ private Q_SLOTS:
         QFETCH(bool, doubleClick);
         QFETCH(QDate, day);
         QFETCH(bool, confirmed);
-        QWidget window;
-        window.resize(600, 400);
-        window.show();
         const QDate today(2026, 3, 7);
-        std::optional<std::optional<QDate>> answer;
-        spawn(askDate(&window, today, &answer));
-        auto *dialog = openDialog<DatePickerDialog>(window);
+        AskedDate asked(today);
+        auto &answer = asked.answer;
+        DatePickerDialog *dialog = asked.dialog;
         QVERIFY(dialog);
         QTableView *grid = dayGrid(dialog->calendar());
         if (doubleClick) {
@@ -270,12 +287,9 @@ private Q_SLOTS:
     {
         QFETCH(Leave, how);
         QFETCH(bool, picked);
-        QWidget window;
-        window.resize(600, 400);
-        window.show();
-        std::optional<std::optional<QTime>> answer;
-        spawn(askTime(&window, &answer));
-        auto *dialog = openDialog<TimePickerDialog>(window);
+        AskedTime asked(askTime);
+        auto &answer = asked.answer;
+        TimePickerDialog *dialog = asked.dialog;
         QVERIFY(dialog);
         QCOMPARE(dialog->time(), QTime(9, 5));
         dialog->setTime(QTime(17, 45));
@@ -291,13 +305,10 @@ private Q_SLOTS:
     {
         QFETCH(Leave, how);
         QFETCH(bool, picked);
-        QWidget window;
-        window.resize(600, 400);
-        window.show();
         const QDate today(2026, 3, 7);
-        std::optional<std::optional<QDate>> answer;
-        spawn(askDate(&window, today, &answer));
-        auto *dialog = openDialog<DatePickerDialog>(window);
+        AskedDate asked(today);
+        auto &answer = asked.answer;
+        DatePickerDialog *dialog = asked.dialog;
         QVERIFY(dialog);
         QCOMPARE(dialog->date(), today);
         dialog->calendar()->setSelectedDate(QDate(2026, 4, 1));
