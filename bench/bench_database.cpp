@@ -1,6 +1,6 @@
 // Figures of the local store: bulk loads of the full download, the sorted room list of a large
 // hotel, and one durable single-row write (transaction plus fsync).
-#include "../tests/support/run_task.h"
+#include "database_bench_main.h"
 #include "service/database_helper.h"
 
 #include <QCoreApplication>
@@ -126,12 +126,5 @@ BENCHMARK(BM_InsertRoomDurable)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dataDir;
-    qputenv("CORVANE_DATA_DIR", dataDir.path().toUtf8());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    runTask(DatabaseHelper().deleteDatabaseFile());
-    return 0;
+    return runDatabaseBenchmarks(argc, argv);
 }

@@ -2,7 +2,7 @@
 // 1,000,000 rows with sync 1 and a few waiting rows of the current call server. Measures the
 // queue's two look-ups through DatabaseHelper (database thread round trip included) and, as
 // the bound, the same statement stepped directly on a plain SQLite connection to the file.
-#include "../tests/support/run_task.h"
+#include "database_bench_main.h"
 #include "service/database_helper.h"
 #include "service/database_worker.h"
 
@@ -97,12 +97,5 @@ BENCHMARK(BM_SqliteAloneNextRecord)->Unit(benchmark::kMicrosecond)->UseRealTime(
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dataDir;
-    qputenv("CORVANE_DATA_DIR", dataDir.path().toUtf8());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    runTask(DatabaseHelper().deleteDatabaseFile());
-    return 0;
+    return runDatabaseBenchmarks(argc, argv);
 }

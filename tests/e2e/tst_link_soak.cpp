@@ -49,13 +49,19 @@ void TstLinkSoak::chaosKeepsEveryRecordOnceAndInOrder()
         sent << QStringLiteral("CHK0   %1").arg(1000 + i);
     // What each simulator process acknowledged; a new list starts after each kill -9.
     QList<QStringList> ackedPerProcess;
-    int kills = 0;
+    int kills = 0, dropped = 0, closes = 0, statusSent = 0;
+    auto tally = [&](const CallServerSimProcess &process) {
+        ackedPerProcess << process.payloads(QStringLiteral("ACKED"));
+        dropped += process.count(QStringLiteral("ACK-DROPPED"));
+        closes += process.count(QStringLiteral("CLOSING"));
+        statusSent += process.count(QStringLiteral("STS-SENT"));
+    };
     for (int batch = 0; batch * 20 < kRecords; ++batch) {
         QVERIFY(desk.sendAll(sent.mid(batch * 20, 20)));
         QTest::qWait(int(random.bounded(100, 600)));
         if (random.bounded(4) == 0) {
             sim->kill();
-            ackedPerProcess << sim->payloads(QStringLiteral("ACKED"));
+            tally(*sim);
             ++kills;
             QTest::qWait(int(random.bounded(20, 400)));
             sim = startSim(port);
@@ -63,7 +69,7 @@ void TstLinkSoak::chaosKeepsEveryRecordOnceAndInOrder()
         }
     }
     QTRY_COMPARE_WITH_TIMEOUT(desk.waiting(), 0, kSoakWaitMs);
-    ackedPerProcess << sim->payloads(QStringLiteral("ACKED"));
+    tally(*sim);
 
     QStringList firstTaken;
     int duplicates = 0;
@@ -82,12 +88,8 @@ void TstLinkSoak::chaosKeepsEveryRecordOnceAndInOrder()
             seen.insert(record);
         }
     }
-    int dropped = 0, closes = 0, statusSent = 0;
-    dropped += sim->count(QStringLiteral("ACK-DROPPED"));
-    closes += sim->count(QStringLiteral("CLOSING"));
-    statusSent += sim->count(QStringLiteral("STS-SENT"));
     qInfo("soak: %d records sent, %d taken, %d taken twice by one call server, %d again after a kill -9, "
-          "%d kills; last process: %d ACKs dropped, %d closes, %d status records",
+          "%d kills, %d ACKs dropped, %d closes, %d status records",
           int(sent.size()), int(firstTaken.size()), duplicates, duplicatesAcrossKills, kills, dropped, closes, statusSent);
     QCOMPARE(firstTaken, sent);
     QCOMPARE(duplicates, 0);
