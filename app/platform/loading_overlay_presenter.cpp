@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <stdexcept>
+
 namespace {
 std::shared_ptr<LoadingOverlayPresenter> &slot()
 {
@@ -22,6 +24,8 @@ void LoadingOverlayPresenter::setCurrent(std::shared_ptr<LoadingOverlayPresenter
 
 QCoro::Task<bool> runBehindOverlay(QObject *context, std::function<QCoro::Task<bool>()> write)
 {
+    if (!context)
+        throw std::invalid_argument("an overlay write needs the widget it was started from");
     // Hold the presenter that showed the overlay so the same one hides it.
     std::shared_ptr<LoadingOverlayPresenter> presenter = slot();
     QPointer<QObject> where(context);

@@ -21,7 +21,9 @@ public:
 };
 
 // Runs `write` behind the overlay: shown before the write starts, hidden when it ends, whether
-// it ends normally or with an error. The returned task ends with the write and tells whether
+// it ends normally or with an error. `context` is required: without it the overlay would show
+// nowhere and the clerk could leave the page while its write runs, so a null context throws
+// std::invalid_argument and the write does not start. The returned task ends with the write and tells whether
 // the change was stored, so a caller acts (sends call-server records, closes its form) only
 // on stored changes. An error of the write reaches the caller after the overlay is hidden.
 QCoro::Task<bool> runBehindOverlay(QObject *context, std::function<QCoro::Task<bool>()> write);

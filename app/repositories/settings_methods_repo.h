@@ -27,7 +27,7 @@ public:
 
     // Behind the loading overlay; ends with the write and tells whether it was stored. A range
     // naming more than maxRoomsPerRange rooms is refused with a snack bar before anything runs.
-    QCoro::Task<bool> addRoomRangeWithRooms(QString rangeText, QObject *context = nullptr);
+    QCoro::Task<bool> addRoomRangeWithRooms(QString rangeText, QObject *context);
 
     // How many room numbers a range text names, counted without expanding it.
     static qint64 countRooms(const QString &rangeText);

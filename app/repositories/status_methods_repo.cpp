@@ -173,17 +173,50 @@ QCoro::Task<bool> StatusRepo::addGuestWrite(bool online, GuestInfoModel given, R
 
 // --- loading a stay into the edit form --------------------------------------------------------------
 
-QCoro::Task<> StatusRepo::getGuestData(QString roomNumber)
+QCoro::Task<bool> StatusRepo::getGuestData(QString roomNumber)
 {
     co_await getIp();
+    std::optional<GuestInfoModel> found;
     const QList<GuestInfoModel> stays = co_await dbHelper.getGuests(ipAddress);
     for (const GuestInfoModel &stay : stays) {
-        if (stay.ipAddress != ipAddress || stay.isActive != 1 || stay.roomNumber != roomNumber)
-            continue;
-        if (hooks().loadStayIntoEditForm)
-            co_await hooks().loadStayIntoEditForm(stay);
-        spawn(reloadRoomList());
+        if (stay.ipAddress == ipAddress && stay.isActive == 1 && stay.roomNumber == roomNumber) {
+            found = stay;
+            break;
+        }
     }
+    // A stay taken at another desk may not have reached this one yet: the cloud has it.
+    if (!found && CloudSync::isOnline())
+        found = co_await findCloudStay(roomNumber);
+    // Without a stay the form is emptied: it must never keep the last room's guest.
+    const GuestInfoModel loaded = found.value_or(GuestInfoModel());
+    if (hooks().loadStayIntoEditForm)
+        co_await hooks().loadStayIntoEditForm(loaded);
+    if (found)
+        spawn(reloadRoomList());
+    co_return found.has_value();
+}
+
+QCoro::Task<std::optional<GuestInfoModel>> StatusRepo::findCloudStay(QString roomNumber)
+{
+    QString failure;
+    try {
+        if (const auto roomDoc = co_await findCloudRoom(roomNumber, ipAddress)) {
+            const auto active = co_await firestore->get(CloudQuery(guestCollection(roomDoc->id()))
+                                                            .whereEqual(QStringLiteral("isActive"), 1)
+                                                            .limitTo(1));
+            if (!active.isEmpty()) {
+                GuestInfoModel stay = GuestInfoModel::fromJson(active.first().fields);
+                if (stay.roomNumber == roomNumber && stay.ipAddress == ipAddress)
+                    co_return stay;
+            }
+        }
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    // An unreachable cloud is the same as no stay there: the page says so.
+    if (!failure.isEmpty())
+        Logger::warn(QStringLiteral("Stay of room ") + roomNumber + QStringLiteral(" not read from the cloud: ") + failure);
+    co_return std::nullopt;
 }
 
 QCoro::Task<QString> StatusRepo::getRoomId(QString roomNumber, QString address)
@@ -197,7 +230,18 @@ QCoro::Task<QString> StatusRepo::getRoomId(QString roomNumber, QString address)
 QCoro::Task<bool> StatusRepo::updateGuestData(QString roomNumber, QString guestName, QString email, QString phoneNumber,
                                               QString code, QString countryCode, QString checkInDate,
                                               QString checkOutDate, QString checkInTime, QString checkOutTime,
-                                              QString numberOfGuests)
+                                              QString numberOfGuests, QObject *context)
+{
+    const StayEdit edit{roomNumber, guestName, email, phoneNumber, code, countryCode,
+                        checkInDate, checkOutDate, checkInTime, checkOutTime, numberOfGuests};
+    // The overlay covers the room-id read too: a slow cloud must not let the clerk leave the
+    // form (and open another room's) before the write has even begun.
+    std::function<QCoro::Task<bool>()> write = [this, edit] { return updateGuestSteps(edit); };
+    const bool stored = co_await runBehindOverlay(context, std::move(write));
+    co_return stored;
+}
+
+QCoro::Task<bool> StatusRepo::updateGuestSteps(StayEdit edit)
 {
     auto &registry = ControllerRegistry::instance();
     QString address;
@@ -205,14 +249,9 @@ QCoro::Task<bool> StatusRepo::updateGuestData(QString roomNumber, QString guestN
         address = registry.find<StatusController>()->ipValue.value();
     else
         address = co_await AppUtils::getIpAddress();
-    const QString roomId = co_await getRoomId(roomNumber, address);
+    const QString roomId = co_await getRoomId(edit.roomNumber, address);
     const bool online = CloudSync::isOnline();
-    const StayEdit edit{roomNumber, guestName, email, phoneNumber, code, countryCode,
-                        checkInDate, checkOutDate, checkInTime, checkOutTime, numberOfGuests};
-    std::function<QCoro::Task<bool>()> write = [this, online, roomId, address, edit] {
-        return updateGuestWrite(online, roomId, address, edit);
-    };
-    const bool stored = co_await runBehindOverlay(nullptr, std::move(write));
+    const bool stored = co_await updateGuestWrite(online, roomId, address, edit);
     co_return stored;
 }
 

@@ -35,10 +35,14 @@ public:
                                    QString phoneNumber, QString countryCode, QString checkInDate,
                                    QString checkOutDate, QString checkInTime, QString numberOfGuests,
                                    QString checkOutTime, QObject *context);
-    QCoro::Task<> getGuestData(QString roomNumber);
+    // Loads the room's current stay into the edit form: the local one, else (online) the cloud's.
+    // False when neither store has one; the edit form then holds no stay, never another room's.
+    QCoro::Task<bool> getGuestData(QString roomNumber);
+    // `context` is the edit form: the write runs behind its window's overlay.
     QCoro::Task<bool> updateGuestData(QString roomNumber, QString guestName, QString email, QString phoneNumber,
                                       QString code, QString countryCode, QString checkInDate, QString checkOutDate,
-                                      QString checkInTime, QString checkOutTime, QString numberOfGuests);
+                                      QString checkInTime, QString checkOutTime, QString numberOfGuests,
+                                      QObject *context);
     QCoro::Task<QString> getRoomId(QString roomNumber, QString ipAddress);
     QCoro::Task<bool> removeGuestNameCheckOut(QString roomNumber, QObject *context);
     QCoro::Task<bool> removeGuestName(QString roomNumber, QObject *context);
@@ -69,12 +73,14 @@ private:
     };
 
     QCoro::Task<bool> addGuestWrite(bool online, GuestInfoModel stay, RoomModel room, QObject *context);
+    QCoro::Task<bool> updateGuestSteps(StayEdit edit);
     QCoro::Task<bool> updateGuestWrite(bool online, QString roomId, QString address, StayEdit edit);
     QCoro::Task<bool> updateGuestLocally(QString address, StayEdit edit);
     QCoro::Task<bool> checkOutWrite(bool online, QString roomNumber);
     QCoro::Task<bool> checkOutLocally(QString roomNumber);
     QCoro::Task<bool> removeRoomWrite(QString roomNumber);
     QCoro::Task<std::optional<CloudDocument>> findCloudRoom(QString roomNumber, QString address);
+    QCoro::Task<std::optional<GuestInfoModel>> findCloudStay(QString roomNumber);
     QCoro::Task<> markUnsynced(std::optional<RoomModel> room, std::optional<GuestInfoModel> stay);
     QCoro::Task<> pushStays(RoomModel room);
     QCoro::Task<> pushRoom(RoomModel room);

@@ -17,7 +17,7 @@ public:
     DatabaseHelper dbHelper;
 
     // Behind the loading overlay; ends with the write and tells whether the call was stored.
-    QCoro::Task<bool> addWakeUpCall(WakeUpModel call, QObject *context = nullptr);
+    QCoro::Task<bool> addWakeUpCall(WakeUpModel call, QObject *context);
     QCoro::Task<> deleteWakeUpCall(QString id);
     QCoro::Task<> syncWakeUpCalls();
 

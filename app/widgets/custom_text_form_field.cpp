@@ -29,6 +29,22 @@ InputFormatter lettersOnly()
     return allow(QRegularExpression(QStringLiteral("^[a-zA-Z]$")));
 }
 
+InputFormatter personName()
+{
+    return [](const QString &text) {
+        QString out;
+        out.reserve(text.size());
+        // By code point: letters beyond the first plane come as surrogate pairs.
+        for (const char32_t c : text.toUcs4()) {
+            const bool kept = QChar::isLetter(c) || QChar::isMark(c) || c == U' ' || c == U'\'' || c == U'\u2019'
+                              || c == U'-' || c == U'\u2010';
+            if (kept)
+                out += QString::fromUcs4(&c, 1);
+        }
+        return out;
+    };
+}
+
 QString apply(const QList<InputFormatter> &formatters, QString text)
 {
     for (const auto &format : formatters)

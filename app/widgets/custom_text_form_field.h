@@ -15,6 +15,9 @@ namespace InputFormatters {
 InputFormatter allow(const QRegularExpression &allowedChar);
 InputFormatter digitsOnly();
 InputFormatter lettersOnly();
+// What a person's name holds: letters of any script (with their combining accents), blanks,
+// apostrophes and hyphens.
+InputFormatter personName();
 QString apply(const QList<InputFormatter> &formatters, QString text);
 } // namespace InputFormatters
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 LoadingOverlay::LoadingOverlay(QWidget *window) : QWidget(window), m_spinner(new LoadingSpinner(this))
 {
     setObjectName(QStringLiteral("loadingOverlay"));
@@ -18,9 +20,10 @@ LoadingOverlay::LoadingOverlay(QWidget *window) : QWidget(window), m_spinner(new
 
 LoadingOverlay *LoadingOverlay::of(QWidget *context)
 {
-    QWidget *window = context ? context->window() : nullptr;
-    if (!window)
-        return nullptr;
+    // Without a widget there is no window to cover: a caller's mistake, not a quiet no-op.
+    if (!context)
+        throw std::invalid_argument("the loading overlay needs a widget to cover");
+    QWidget *window = context->window();
     if (auto *existing = window->findChild<LoadingOverlay *>(QStringLiteral("loadingOverlay"), Qt::FindDirectChildrenOnly))
         return existing;
     return new LoadingOverlay(window);

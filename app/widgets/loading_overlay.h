@@ -13,7 +13,8 @@ class LoadingOverlay : public QWidget {
 public:
     explicit LoadingOverlay(QWidget *window);
 
-    // The overlay of the window `context` belongs to (created on first use).
+    // The overlay of the window `context` belongs to (created on first use); throws
+    // std::invalid_argument for a null context.
     static LoadingOverlay *of(QWidget *context);
 
     void begin();

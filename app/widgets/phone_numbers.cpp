@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>
@@ -69,6 +70,44 @@ Parsed parse(const QString &international)
     std::string national;
     util->GetNationalSignificantNumber(number, &national);
     return {QString::fromStdString(region), QString::fromStdString(national)};
+}
+
+Typed fromTyped(const QString &isoCode, const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    Typed out{isoCode.toUpper(), trimmed, false};
+    if (trimmed.isEmpty())
+        return out;
+    // "00" is the international prefix nearly everywhere, but not in the parser's metadata of
+    // every country (the United States dial 011): read it as "+".
+    QString readable = trimmed;
+    const qsizetype start = readable.indexOf(QRegularExpression(QStringLiteral("[^\\s(\\[]")));
+    const bool doubleZero = start >= 0 && readable.mid(start, 2) == QStringLiteral("00");
+    if (doubleZero)
+        readable.replace(start, 2, QStringLiteral("+"));
+    const QString lead = start >= 0 ? readable.mid(start, 1) : QString();
+    const bool international = lead == QStringLiteral("+") || lead == QString(QChar(0xFF0B));
+
+    const PhoneNumberUtil *util = PhoneNumberUtil::GetInstance();
+    PhoneNumber number;
+    const std::string region = international ? std::string("ZZ") : out.isoCode.toStdString();
+    if (util->Parse(readable.toStdString(), region, &number) != PhoneNumberUtil::NO_PARSING_ERROR)
+        return out;
+    std::string national;
+    util->GetNationalSignificantNumber(number, &national);
+    out.nationalNumber = QString::fromStdString(national);
+    if (international) {
+        std::string found;
+        util->GetRegionCodeForNumber(number, &found);
+        if (found.empty() || found == "ZZ")
+            util->GetRegionCodeForCountryCode(number.country_code(), &found);
+        if (!found.empty() && found != "ZZ")
+            out.isoCode = QString::fromStdString(found);
+        out.valid = util->IsValidNumber(number);
+    } else {
+        out.valid = util->IsValidNumberForRegion(number, region);
+    }
+    return out;
 }
 
 } // namespace PhoneNumbers

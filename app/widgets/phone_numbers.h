@@ -28,4 +28,15 @@ struct Parsed {
 // States and the text's digits.
 Parsed parse(const QString &international);
 
+// A number as the clerk typed it, with the country selected in the field: national ("020 7946
+// 0958", "(201) 555-0123"), or international with a leading "+" or "00", which then names the
+// country. `nationalNumber` is the national significant number (the digits after the calling
+// code, no trunk prefix) when the text reads as a number, else the text trimmed.
+struct Typed {
+    QString isoCode;
+    QString nationalNumber;
+    bool valid = false; // a valid number of `isoCode`
+};
+Typed fromTyped(const QString &isoCode, const QString &text);
+
 } // namespace PhoneNumbers

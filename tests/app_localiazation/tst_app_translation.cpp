@@ -85,15 +85,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("entries");
-        QTest::newRow("en_US") << "en_US" << "english.ts" << 41;
-        QTest::newRow("nl") << "nl" << "dutch.ts" << 230;
-        QTest::newRow("fr") << "fr" << "french.ts" << 231;
-        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 230;
-        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 231;
-        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 231;
-        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 231;
-        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 231;
-        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 231;
+        QTest::newRow("en_US") << "en_US" << "english.ts" << 43;
+        QTest::newRow("nl") << "nl" << "dutch.ts" << 232;
+        QTest::newRow("fr") << "fr" << "french.ts" << 233;
+        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 232;
+        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 233;
+        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 233;
+        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 233;
+        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 233;
+        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 233;
     }
     void tablesHoldTheirKeys()
     {
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(int, entries);
         const QStringList all = keysOf(QStringLiteral("french.ts"));
-        QCOMPARE(all.size(), 231);
+        QCOMPARE(all.size(), 233);
         const QStringList own = keysOf(file);
         QCOMPARE(own.size(), entries);
         QCOMPARE(QSet<QString>(own.begin(), own.end()).size(), entries);
@@ -110,7 +110,7 @@ private Q_SLOTS:
         // The compiled table holds exactly its file's keys, out of the full set.
         for (const QString &key : all)
             QCOMPARE(table->holds(key), own.contains(key));
-        if (entries == 230)
+        if (entries == 232)
             QVERIFY(!own.contains(QStringLiteral("languages")));
     }
 

@@ -46,11 +46,11 @@ private Q_SLOTS:
         const QString A = CloudSyncFixture::address;
         {
             auto deskA = std::make_unique<CloudSyncFixture>(deskStore());
-            QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("101-102")));
+            QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("101-102", &deskA->form)));
             deskA->setOnline(false);
             StatusRepo repo;
             QVERIFY(runTask(repo.addGuestData("101", "Ann Lee", "ann@example.com", "US", "2025550100", "+1", "2026-03-07",
-                                              "2026-03-09", "14:00", "2", "11:00", nullptr)));
+                                              "2026-03-09", "14:00", "2", "11:00", &deskA->form)));
             QCOMPARE(runTask(DatabaseHelper().getRoomsWithSyncZero(A)).size(), 1);
 
             deskA->setOnline(true);

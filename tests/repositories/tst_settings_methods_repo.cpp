@@ -58,7 +58,7 @@ private Q_SLOTS:
     void aRangeOnlineCreatesItsRoomsInOneBatch()
     {
         SettingRepo repo;
-        QVERIFY(runTask(repo.addRoomRangeWithRooms("1-3")));
+        QVERIFY(runTask(repo.addRoomRangeWithRooms("1-3", &f->form)));
         QCOMPARE(f->cloud->commits, 1);
         QCOMPARE(f->cloud->commitSizes, QList<int>({4}));
         const auto rooms = cloudRooms();
@@ -80,8 +80,8 @@ private Q_SLOTS:
     void roomsTheCloudAlreadyHasAreNotCreatedAgain()
     {
         SettingRepo repo;
-        runTask(repo.addRoomRangeWithRooms("2-3"));
-        runTask(repo.addRoomRangeWithRooms("1-3"));
+        runTask(repo.addRoomRangeWithRooms("2-3", &f->form));
+        runTask(repo.addRoomRangeWithRooms("1-3", &f->form));
         QCOMPARE(cloudRooms().size(), 3);
         QCOMPARE(runTask(f->cloud->get(CloudQuery("roomrange"))).size(), 2);
     }
@@ -90,7 +90,7 @@ private Q_SLOTS:
     {
         runTask(db.insertRoom([] { RoomModel r; r.id = "R2"; r.roomNumber = "2"; r.guestName = "vacant"; r.ipAddress = A; r.sync = 1; return r; }()));
         f->setOnline(false);
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-3")));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-3", &f->form)));
         QCOMPARE(f->cloud->commits, 0);
         const auto rooms = runTask(db.getRoomsWithSyncZero(A));
         QCOMPARE(numbers(rooms), QStringList({"1", "3"}));
@@ -103,7 +103,7 @@ private Q_SLOTS:
 
     void aRangeWithoutRoomNumbersCreatesTheRangeAlone()
     {
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("5-3")));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("5-3", &f->form)));
         QVERIFY(cloudRooms().isEmpty());
         QCOMPARE(runTask(f->cloud->get(CloudQuery("roomrange"))).size(), 1);
     }
@@ -118,7 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, online);
         f->setOnline(online);
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1,, 2,")));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1,, 2,", &f->form)));
         QCOMPARE(numbers(runTask(db.getRooms(A))), QStringList({"1", "2"}));
     }
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
     void aRangeOfMoreThanTwoThousandRoomsIsRefused()
     {
         QFETCH(QString, text);
-        QVERIFY(!runTask(SettingRepo().addRoomRangeWithRooms(text)));
+        QVERIFY(!runTask(SettingRepo().addRoomRangeWithRooms(text, &f->form)));
         QCOMPARE(f->snackBar->messages, QStringList{SettingRepo::tooManyRoomsMessage()});
         QCOMPARE(f->overlay->shown, 0);
         QVERIFY(runTask(db.getRooms(A)).isEmpty());
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
     void bigRangesAreCommittedInChunksOfFiveHundred()
     {
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-600")));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-600", &f->form)));
         QCOMPARE(f->cloud->commitSizes, QList<int>({500, 101}));
         QCOMPARE(cloudRooms().size(), 600);
     }
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void aFailedCommitLeavesTheNewRowsForThePush()
     {
         f->cloud->failWritesTo = QStringLiteral("roomrange");
-        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-2")));
+        QVERIFY(runTask(SettingRepo().addRoomRangeWithRooms("1-2", &f->form)));
         QCOMPARE(numbers(runTask(db.getRoomsWithSyncZero(A))), QStringList({"1", "2"}));
         QCOMPARE(runTask(db.getRoomRangeWithZero(A)).size(), 1);
         QVERIFY(cloudRooms().isEmpty());

@@ -25,7 +25,14 @@ CloudFields cloudRoom(const RoomModel &r)
     return CloudSync::roomFields(r);
 }
 
-QCoro::Task<bool> checkIn(StatusRepo &repo, const QString &number, QObject *context = nullptr)
+// The form the clerk's writes are started from (their overlay's context).
+QObject *form()
+{
+    static QObject screen;
+    return &screen;
+}
+
+QCoro::Task<bool> checkIn(StatusRepo &repo, const QString &number, QObject *context = form())
 {
     return repo.addGuestData(number, QStringLiteral("Ann Lee"), QStringLiteral("ann@example.com"), QStringLiteral("US"),
                              QStringLiteral("2025550100"), QStringLiteral("+1"), QStringLiteral("2026-03-07"),
@@ -33,12 +40,17 @@ QCoro::Task<bool> checkIn(StatusRepo &repo, const QString &number, QObject *cont
                              QStringLiteral("11:00"), context);
 }
 
-QCoro::Task<bool> edit(StatusRepo &repo, const QString &number, const QString &name)
+QCoro::Task<bool> edit(StatusRepo &repo, const QString &number, const QString &name, QObject *context = form())
 {
     return repo.updateGuestData(number, name, QStringLiteral("new@example.com"), QStringLiteral("2025550199"),
                                 QStringLiteral("US"), QStringLiteral("+1"), QStringLiteral("2026-03-07"),
                                 QStringLiteral("2026-03-10"), QStringLiteral("15:00"), QStringLiteral("10:00"),
-                                QStringLiteral("3"));
+                                QStringLiteral("3"), context);
+}
+
+QCoro::Task<> storeResult(QCoro::Task<bool> task, std::optional<bool> *into)
+{
+    *into = co_await std::move(task);
 }
 
 std::optional<GuestInfoModel> localStay(const QString &id)
@@ -183,11 +195,106 @@ private Q_SLOTS:
             loaded << stay;
             co_return;
         };
-        runTask(repo.getGuestData("101"));
+        QVERIFY(runTask(repo.getGuestData("101")));
         QCOMPARE(loaded.size(), 1);
         QCOMPARE(loaded.first().guestName, QStringLiteral("Ann Lee"));
-        runTask(repo.getGuestData("102"));
+        // A room without a stay empties the form: it must not keep room 101's guest.
+        QVERIFY(!runTask(repo.getGuestData("102")));
+        QCOMPARE(loaded.size(), 2);
+        QCOMPARE(loaded.last().guestName, QString());
+        QCOMPARE(loaded.last().roomNumber, QString());
+        QVERIFY(loaded.last().isActive != 1);
+    }
+
+    // A stay taken at another desk whose row has not reached this desk: the cloud has it.
+    void aStayOnlyInTheCloudIsLoadedFromThere_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("online") << true;
+        QTest::newRow("offline") << false;
+    }
+    void aStayOnlyInTheCloudIsLoadedFromThere()
+    {
+        QFETCH(bool, online);
+        RoomModel r = room("R1", "101");
+        r.guestName = QStringLiteral("Bert Novak");
+        seedRoom(r, true);
+        GuestInfoModel stay;
+        stay.id = "R1";
+        stay.isActive = 1;
+        stay.guestName = "Bert Novak";
+        stay.roomNumber = "101";
+        stay.ipAddress = A;
+        stay.phoneNumber = "2079460958";
+        stay.countryCode = "44";
+        runTask(f->cloud->add(CloudSync::guestCollection("R1"), CloudSync::guestFields(stay)));
+        runTask(f->cloud->add(CloudSync::guestCollection("R1"), {{"id", "R1"}, {"isActive", 0}, {"guestName", "Old Guest"},
+                                                               {"roomNumber", "101"}, {"ipAddress", A}}));
+        f->setOnline(online);
+        QList<GuestInfoModel> loaded;
+        CloudSync::hooks().loadStayIntoEditForm = [&](GuestInfoModel g) -> QCoro::Task<> {
+            loaded << g;
+            co_return;
+        };
+        StatusRepo repo;
+        QCOMPARE(runTask(repo.getGuestData("101")), online);
         QCOMPARE(loaded.size(), 1);
+        QCOMPARE(loaded.first().guestName, online ? QStringLiteral("Bert Novak") : QString());
+        QCOMPARE(loaded.first().phoneNumber, online ? QStringLiteral("2079460958") : QString());
+        // Only read: the next download brings the row.
+        QVERIFY(!localStay("R1"));
+    }
+
+    void anUnreachableCloudLoadsNoStay()
+    {
+        seedRoom(room("R1", "101"), true);
+        f->cloud->failReads = true;
+        GuestInfoModel loaded;
+        loaded.guestName = QStringLiteral("Anna Berg");
+        CloudSync::hooks().loadStayIntoEditForm = [&](GuestInfoModel g) -> QCoro::Task<> {
+            loaded = g;
+            co_return;
+        };
+        QVERIFY(!runTask(StatusRepo().getGuestData("101")));
+        QCOMPARE(loaded.guestName, QString());
+    }
+
+    // The edit runs behind the form's overlay from its first cloud read to its last write.
+    void editRunsBehindTheFormsOverlay()
+    {
+        seedRoom(room("R1", "101"), true);
+        StatusRepo repo;
+        runTask(checkIn(repo, "101"));
+        runTask(f->rooms->getIpAndSetRoomData());
+        const int before = f->overlay->shown;
+        f->cloud->holdCommits = true;
+        std::optional<bool> stored;
+        QCoro::Task<> running = storeResult(edit(repo, "101", "Ann Lee-Smith", &f->form), &stored);
+        QTRY_COMPARE(f->cloud->heldCommits, 1);
+        QCOMPARE(f->overlay->shown, before + 1);
+        QVERIFY(f->overlay->isShown());
+        QCOMPARE(f->overlay->contexts.last(), &f->form);
+        QVERIFY(!stored);
+        f->cloud->holdCommits = false;
+        QTRY_VERIFY(stored.has_value());
+        QVERIFY(*stored);
+        QVERIFY(!f->overlay->isShown());
+        QCOMPARE(localStay("R1")->guestName, QStringLiteral("Ann Lee-Smith"));
+    }
+
+    // Without the widget it was started from, no overlay write starts: a programming error.
+    void anOverlayWriteWithoutItsFormIsRefused()
+    {
+        seedRoom(room("R1", "101"), true);
+        StatusRepo repo;
+        runTask(checkIn(repo, "101"));
+        runTask(f->rooms->getIpAndSetRoomData());
+        const int commits = f->cloud->commits;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, runTask(edit(repo, "101", "Ann Lee-Smith", nullptr)));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, runTask(checkIn(repo, "101", nullptr)));
+        QCOMPARE(f->cloud->commits, commits);
+        QCOMPARE(localStay("R1")->guestName, QStringLiteral("Ann Lee"));
+        QVERIFY(!f->overlay->isShown());
     }
 
     void editOnlineUpdatesTheCurrentStayEverywhere()
@@ -243,7 +350,7 @@ private Q_SLOTS:
         seedRoom(room("R1", "101"), true);
         StatusRepo repo;
         runTask(checkIn(repo, "101"));
-        QVERIFY(runTask(repo.removeGuestNameCheckOut("101", nullptr)));
+        QVERIFY(runTask(repo.removeGuestNameCheckOut("101", &f->form)));
         QVERIFY(!localStay("R1"));
         QCOMPARE(localRoom("R1").guestName, QStringLiteral("vacant"));
         const auto doc = runTask(f->cloud->getDocument("rooms/R1"));
@@ -260,7 +367,7 @@ private Q_SLOTS:
         StatusRepo repo;
         runTask(checkIn(repo, "101"));
         f->setOnline(false);
-        QVERIFY(runTask(repo.removeGuestNameCheckOut("101", nullptr)));
+        QVERIFY(runTask(repo.removeGuestNameCheckOut("101", &f->form)));
         const auto stay = localStay("R1");
         QVERIFY(stay);
         QCOMPARE(stay->isActive, 0);
@@ -284,7 +391,7 @@ private Q_SLOTS:
         StatusRepo repo;
         runTask(checkIn(repo, "101"));
         f->setOnline(true);
-        QVERIFY(runTask(repo.removeGuestNameCheckOut("101", nullptr)));
+        QVERIFY(runTask(repo.removeGuestNameCheckOut("101", &f->form)));
         QCOMPARE(localStay("R1")->isActive, 0);
         QCOMPARE(localStay("R1")->sync, std::optional<qint64>(0));
         QCOMPARE(localRoom("R1").guestName, QStringLiteral("vacant"));
@@ -300,7 +407,7 @@ private Q_SLOTS:
         setLastResortHandler([&](std::exception_ptr e) { uncaught = errorText(e); });
         f->cloud->failWritesTo = QStringLiteral("rooms/R1");
         // Stored locally and marked for the push: reported as stored, so the caller tells the call server.
-        QVERIFY(runTask(repo.removeGuestNameCheckOut("101", nullptr)));
+        QVERIFY(runTask(repo.removeGuestNameCheckOut("101", &f->form)));
         setLastResortHandler({});
         QVERIFY(uncaught.contains("write refused"));
         QCOMPARE(localRoom("R1").sync, std::optional<qint64>(0));
@@ -320,7 +427,7 @@ private Q_SLOTS:
         StatusRepo repo;
         runTask(checkIn(repo, "101"));
         runTask(f->cloud->add(CloudSync::guestCollection("R1"), {{"id", "R1"}, {"isActive", 0}}));
-        QVERIFY(runTask(repo.removeGuestName("101", nullptr)));
+        QVERIFY(runTask(repo.removeGuestName("101", &f->form)));
         QVERIFY(!runTask(f->cloud->getDocument("rooms/R1")));
         QVERIFY(cloudStays(*f->cloud, "R1").isEmpty());
         QVERIFY(runTask(f->cloud->getDocument("rooms/R2")));
@@ -334,7 +441,7 @@ private Q_SLOTS:
         seedRoom(room("R1", "101"), true);
         f->setOnline(false);
         StatusRepo repo;
-        QVERIFY(!runTask(repo.removeGuestName("101", nullptr)));
+        QVERIFY(!runTask(repo.removeGuestName("101", &f->form)));
         QCOMPARE(f->snackBar->messages, QStringList{QStringLiteral("remove guest name: ") + StatusRepo::offlineRemovalRefused});
         QCOMPARE(f->overlay->shown, 0);
         QCOMPARE(localRoom("R1").id, QStringLiteral("R1"));

@@ -40,7 +40,7 @@ private Q_SLOTS:
 
     void aCallBookedOnlineTakesTheCloudId()
     {
-        QVERIFY(runTask(WakeUpRepo().addWakeUpCall(call("form-uuid"))));
+        QVERIFY(runTask(WakeUpRepo().addWakeUpCall(call("form-uuid"), &f->form)));
         const auto docs = cloudCalls();
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs.first().fields.value("id").toString(), docs.first().id());
@@ -56,7 +56,7 @@ private Q_SLOTS:
     void aCallBookedOfflineWaitsAndIsPushedOnce()
     {
         f->setOnline(false);
-        QVERIFY(runTask(WakeUpRepo().addWakeUpCall(call("form-uuid"))));
+        QVERIFY(runTask(WakeUpRepo().addWakeUpCall(call("form-uuid"), &f->form)));
         QCOMPARE(runTask(db.getUnsyncWakeUpCalls()).first().id, QStringLiteral("form-uuid"));
         QVERIFY(cloudCalls().isEmpty());
 
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void aCallWhoseCloudWriteFailsWaitsForThePush()
     {
         f->cloud->failWritesTo = QStringLiteral("wakeup/");
-        QVERIFY(runTask(WakeUpRepo().addWakeUpCall(call("form-uuid"))));
+        QVERIFY(runTask(WakeUpRepo().addWakeUpCall(call("form-uuid"), &f->form)));
         QCOMPARE(runTask(db.getUnsyncWakeUpCalls()).size(), 1);
         f->cloud->failWritesTo.clear();
         runTask(WakeUpRepo().syncWakeUpCalls());
@@ -85,7 +85,7 @@ private Q_SLOTS:
     void aCallDeletedOfflineIsDeletedInTheCloudByThePush()
     {
         WakeUpRepo repo;
-        runTask(repo.addWakeUpCall(call("x")));
+        runTask(repo.addWakeUpCall(call("x"), &f->form));
         const QString id = cloudCalls().first().id();
         f->setOnline(false);
         runTask(repo.deleteWakeUpCall(id));
@@ -101,7 +101,7 @@ private Q_SLOTS:
     void aCallDeletedOnlineGoesFromBothStores()
     {
         WakeUpRepo repo;
-        runTask(repo.addWakeUpCall(call("x")));
+        runTask(repo.addWakeUpCall(call("x"), &f->form));
         runTask(repo.deleteWakeUpCall(cloudCalls().first().id()));
         QVERIFY(cloudCalls().isEmpty());
         QVERIFY(runTask(db.getWakeUpCalls(A)).isEmpty());
@@ -111,7 +111,7 @@ private Q_SLOTS:
     void aFailedCloudDeleteIsKeptForThePush()
     {
         WakeUpRepo repo;
-        runTask(repo.addWakeUpCall(call("x")));
+        runTask(repo.addWakeUpCall(call("x"), &f->form));
         const QString id = cloudCalls().first().id();
         f->cloud->failWritesTo = QStringLiteral("wakeup/");
         runTask(repo.deleteWakeUpCall(id));
@@ -124,7 +124,7 @@ private Q_SLOTS:
     void thePushWaitsWhileOfflineOrWithoutAnAddress()
     {
         f->setOnline(false);
-        runTask(WakeUpRepo().addWakeUpCall(call("a")));
+        runTask(WakeUpRepo().addWakeUpCall(call("a"), &f->form));
         runTask(WakeUpRepo().syncWakeUpCalls());
         QCOMPARE(f->cloud->commits, 0);
         f->setOnline(true);

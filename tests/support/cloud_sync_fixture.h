@@ -19,8 +19,8 @@
 
 // One front desk for the repository tests: a fresh local database and data folder, the
 // embedded cloud store (wrapped so tests can make writes fail) registered as the cloud store,
-// the current call-server address set, the network watcher and the room list registered, and
-// recording stand-ins for the overlay and the snack bar.
+// the current call-server address set, the network watcher and the room list registered,
+// recording stand-ins for the overlay and the snack bar, and a form to start the writes from.
 class CloudSyncFixture {
 public:
     static inline const QString address = QStringLiteral("10.0.0.1");
@@ -59,5 +59,7 @@ public:
     ConnectivityController *connectivity = nullptr;
     StatusController *rooms = nullptr;
     std::shared_ptr<RecordingOverlay> overlay = std::make_shared<RecordingOverlay>();
+    // The screen the clerk's writes are started from (their overlay's context).
+    QObject form;
     std::shared_ptr<RecordingSnackBar> snackBar = std::make_shared<RecordingSnackBar>();
 };

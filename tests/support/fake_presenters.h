@@ -10,8 +10,13 @@ class RecordingOverlay final : public LoadingOverlayPresenter {
 public:
     int shown = 0;
     int hidden = 0;
+    QList<QObject *> contexts; // of each show
     bool isShown() const { return shown > hidden; }
-    void showOverlay(QObject *) override { ++shown; }
+    void showOverlay(QObject *context) override
+    {
+        ++shown;
+        contexts << context;
+    }
     void hideOverlay(QObject *) override { ++hidden; }
 };
 

@@ -3,17 +3,23 @@
 #include "cloud/cloud_store.h"
 
 #include <QStringList>
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
 
 #include <memory>
 
 // Wraps a real cloud store for repository tests: counts commits and reads, and fails the
 // writes a test names (every write whose path contains `failWritesTo`) as the server would.
+// While `holdCommits` is set, commits wait (a slow cloud) until the test clears it.
 class ScriptedCloudStore final : public CloudStore {
 public:
     explicit ScriptedCloudStore(std::shared_ptr<CloudStore> inner) : m_inner(std::move(inner)) {}
 
     QString failWritesTo; // "" = nothing fails
     bool failReads = false;
+    bool holdCommits = false;
+    int heldCommits = 0; // commits waiting now
     int commits = 0;
     QList<int> commitSizes;
 
@@ -29,6 +35,12 @@ public:
     }
     QCoro::Task<> commit(CloudWriteBatch batch) override
     {
+        if (holdCommits) {
+            ++heldCommits;
+            while (holdCommits)
+                co_await QCoro::sleepFor(std::chrono::milliseconds(2));
+            --heldCommits;
+        }
         for (const CloudWrite &w : batch.writes())
             if (!failWritesTo.isEmpty() && w.path.contains(failWritesTo))
                 throw CloudError(CloudError::Code::PermissionDenied, QStringLiteral("write refused: ") + w.path);

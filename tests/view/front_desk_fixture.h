@@ -22,6 +22,11 @@
 #include "view/check_in_screens/scripted_pickers.h"
 #include "view/navigation/navigator.h"
 #include "view/navigation/screen.h"
+#include "view/check_in_screens/check_in_screen.h"
+#include "view/check_in_screens/check_in_vacant_screen.h"
+#include "view/check_out_screens/check_out_occupied_screen.h"
+#include "view/check_out_screens/check_out_screen.h"
+#include "view/room_data_screens/room_grid_view.h"
 #include "view/room_data_screens/room_status_screen.h"
 #include "widgets/snack_bar.h"
 
@@ -81,6 +86,47 @@ public:
         return qobject_cast<RoomStatusScreen *>(screen);
     }
 
+    // The grid row that shows a room, -1 when none does.
+    static int rowOf(RoomStatusScreen *grid, const QString &room)
+    {
+        for (int r = 0; r < grid->dataSource()->rowCount(); ++r)
+            if (grid->dataSource()->rowAt(r).roomNumber == room)
+                return r;
+        return -1;
+    }
+    // Taps a room's edit icon and waits for `route` with its form's mandatory list; nullptr when
+    // the page does not come.
+    template<typename Page>
+    Page *openFromGrid(RoomStatusScreen *grid, const QString &room, const QString &route)
+    {
+        if (!QTest::qWaitFor([&] { return rowOf(grid, room) >= 0; }, 5000))
+            return nullptr;
+        QTest::mouseClick(grid->grid()->viewport(), Qt::LeftButton, {}, grid->grid()->editIconAt(rowOf(grid, room)).center());
+        if (!QTest::qWaitFor([&] { return topRoute() == route; }, 5000))
+            return nullptr;
+        auto *page = qobject_cast<Page *>(top());
+        const auto form = [page]() -> GuestFormScreen * {
+            if constexpr (std::is_same_v<Page, CheckInScreen>)
+                return page->form();
+            else
+                return page->editForm();
+        };
+        if (!page || !QTest::qWaitFor([&] { return form() && !form()->formState().mandatory.isEmpty(); }, 5000))
+            return nullptr;
+        return page;
+    }
+    // The check-in form of a free room, opened from its edit icon.
+    CheckInVacantScreen *openCheckIn(RoomStatusScreen *grid, const QString &room)
+    {
+        auto *page = openFromGrid<CheckInScreen>(grid, room, QStringLiteral("/checkIn"));
+        return page ? page->form() : nullptr;
+    }
+    // The stay page of an occupied room, opened from its edit icon.
+    CheckOutScreen *openStay(RoomStatusScreen *grid, const QString &room)
+    {
+        return openFromGrid<CheckOutScreen>(grid, room, QStringLiteral("/checkOut"));
+    }
+
     Screen *top() const { return navigator->top(); }
     QString topRoute() const { return top() ? top()->routeName() : QString(); }
     QVariantMap topArguments() const { return top() ? top()->arguments() : QVariantMap(); }
@@ -107,9 +153,10 @@ public:
         return room;
     }
 
-    // The active stay of a room added before.
+    // The active stay of a room added before; with `inLocalStore` false only the cloud has it, as
+    // when another desk stored it before this desk's download.
     GuestInfoModel addGuest(const QString &number, const QString &guestName, const QString &phone = {},
-                            const QString &countryCode = QStringLiteral("+1"))
+                            const QString &countryCode = QStringLiteral("+1"), bool inLocalStore = true)
     {
         const RoomModel room = m_rooms.value(number);
         GuestInfoModel guest;
@@ -127,7 +174,8 @@ public:
         guest.numberOfGuests = QStringLiteral("2");
         guest.ipAddress = address();
         guest.sync = 1;
-        runTask(DatabaseHelper().insertGuest(guest));
+        if (inLocalStore)
+            runTask(DatabaseHelper().insertGuest(guest));
         runTask(cloud->add(QStringLiteral("rooms/") + room.id + QStringLiteral("/guestData"), guest.toJson()));
         return guest;
     }

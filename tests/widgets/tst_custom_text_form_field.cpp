@@ -1,5 +1,7 @@
 #include "widgets/custom_text_form_field.h"
 
+#include "support/type_text.h"
+
 #include <QtTest>
 
 // A text model as the controllers keep them.
@@ -68,6 +70,43 @@ private Q_SLOTS:
         QTest::keyClicks(field.lineEdit(), typed);
         QCOMPARE(field.text(), kept);
         QCOMPARE(reported, kept);
+    }
+
+    // Names are kept as the guest writes them: any script, blanks, apostrophes, hyphens.
+    void personNameKeepsWhatAGuestIsCalled_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("german") << QString::fromUtf8("Müller") << QString::fromUtf8("Müller");
+        QTest::newRow("czech") << QString::fromUtf8("Dvořák") << QString::fromUtf8("Dvořák");
+        QTest::newRow("apostrophe") << "O'Brien" << "O'Brien";
+        QTest::newRow("typographic apostrophe") << QString::fromUtf8("O’Brien") << QString::fromUtf8("O’Brien");
+        QTest::newRow("hyphen and accents") << QString::fromUtf8("García-López") << QString::fromUtf8("García-López");
+        QTest::newRow("blank") << "van der Berg" << "van der Berg";
+        QTest::newRow("greek") << QString::fromUtf8("Νίκος") << QString::fromUtf8("Νίκος");
+        QTest::newRow("polish") << QString::fromUtf8("Łukasz Żółć") << QString::fromUtf8("Łukasz Żółć");
+        QTest::newRow("digits and signs dropped") << "Anna2 Berg!?" << "Anna Berg";
+        QTest::newRow("decomposed accent kept") << QString::fromUtf8("Zoe\u0308") << QString::fromUtf8("Zoe\u0308");
+    }
+    void personNameKeepsWhatAGuestIsCalled()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(InputFormatters::personName()(typed), kept);
+        TextFieldOptions options;
+        options.inputFormatters = {InputFormatters::personName()};
+        CustomTextFormField field(QString(), {}, options);
+        field.show();
+        typeText(field.lineEdit(), typed);
+        QCOMPARE(field.text(), kept);
+    }
+
+    // Letters beyond the first plane come as surrogate pairs: kept whole, never split.
+    void personNameKeepsLettersBeyondTheFirstPlane()
+    {
+        const QString name = QString::fromUcs4(U"\U00020BB7\u91CE"); // a family name in an extension-B character
+        QCOMPARE(InputFormatters::personName()(name), name);
+        QCOMPARE(InputFormatters::personName()(QString::fromUcs4(U"\U0001F600")), QString()); // an emoji is no letter
     }
 
     void validationShowsAndClearsItsMessage()

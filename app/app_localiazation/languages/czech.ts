@@ -923,5 +923,13 @@
         <source>Last Name</source>
         <translation>Last Name</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Změny nebyly uloženy: pobyt zůstává beze změny</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Pobyt tohoto pokoje zatím na této recepci není</translation>
+    </message>
 </context>
 </TS>

@@ -923,5 +923,13 @@
         <source>Last Name</source>
         <translation>Achternaam</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Wijzigingen niet opgeslagen: het verblijf is ongewijzigd</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Het verblijf in deze kamer staat nog niet op deze balie</translation>
+    </message>
 </context>
 </TS>

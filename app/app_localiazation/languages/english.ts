@@ -167,5 +167,13 @@
         <source>Checkout</source>
         <translation>Checkout</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Changes not stored: the stay is as it was</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>The stay of this room is not on this desk yet</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Modifications non enregistrées : le séjour est inchangé</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Le séjour de cette chambre n'est pas encore sur ce poste</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Nachname</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Änderungen nicht gespeichert: der Aufenthalt ist unverändert</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Der Aufenthalt dieses Zimmers ist noch nicht an dieser Rezeption</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Vezetéknév</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>A módosítások nem lettek mentve: a tartózkodás változatlan</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Ennek a szobának a tartózkodása még nincs ezen a recepción</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Cognome</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Modifiche non salvate: il soggiorno è invariato</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Il soggiorno di questa camera non è ancora su questa postazione</translation>
+    </message>
 </context>
 </TS>

@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Nazwisko</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Zmiany nie zostały zapisane: pobyt pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>Pobytu w tym pokoju nie ma jeszcze na tym stanowisku</translation>
+    </message>
 </context>
 </TS>

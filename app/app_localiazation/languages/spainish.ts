@@ -927,5 +927,13 @@
         <source>Last Name</source>
         <translation>Apellido</translation>
     </message>
+    <message>
+        <source>Changes not stored: the stay is as it was</source>
+        <translation>Cambios no guardados: la estancia no ha cambiado</translation>
+    </message>
+    <message>
+        <source>The stay of this room is not on this desk yet</source>
+        <translation>La estancia de esta habitación aún no está en este puesto</translation>
+    </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@ QString CheckInController::getFullName(const QString &roomNumber)
 
 QString CheckInController::getFullNameBYName(const QString &guestName, const QString &roomNumber)
 {
-    const auto words = NameField::firstTwoWords(guestName);
+    const auto words = NameField::splitStoredName(guestName);
     nameField = NameField::format(words.first, words.second, roomNumber);
     return nameField;
 }

@@ -40,7 +40,8 @@ public:
     // The name field for the form's first and last name and `roomNumber`; keeps the joined name
     // in fullName and the result in nameField.
     QString getFullName(const QString &roomNumber);
-    // The same rule on the first two words of a stored guest name; keeps the result in nameField.
+    // The same rule on a stored guest name ("first last", every word kept, as check-in sent it);
+    // keeps the result in nameField.
     QString getFullNameBYName(const QString &guestName, const QString &roomNumber);
 
 private:

@@ -27,9 +27,14 @@ void EditCheckOutController::setGuest(const GuestInfoModel &guest)
     Q_EMIT guestChanged();
 }
 
+bool EditCheckOutController::holdsStayOf(const QString &roomNumber) const
+{
+    return !roomNumber.isEmpty() && m_guest.isActive == 1 && m_guest.roomNumber == roomNumber;
+}
+
 void EditCheckOutController::setValue()
 {
-    const auto words = NameField::firstTwoWords(m_guest.guestName);
+    const auto words = NameField::splitStoredName(m_guest.guestName);
     firstNameController.setText(words.first);
     lastNameController.setText(words.second);
     checkInDateController.setText(m_guest.checkInDate);

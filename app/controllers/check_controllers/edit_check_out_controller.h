@@ -35,6 +35,9 @@ public:
     // The stay to edit; the status repository sets it before setValue.
     const GuestInfoModel &guest() const { return m_guest; }
     void setGuest(const GuestInfoModel &guest);
+    // Whether the controller holds the current stay of that room (it is shared by every stay
+    // page, so a page checks before it shows or saves the fields).
+    bool holdsStayOf(const QString &roomNumber) const;
 
     // Copies the stay into the fields, then notifies.
     void setValue();

@@ -44,9 +44,10 @@ void CheckInVacantScreen::addOptions(GuestFormOptions &options)
 {
     options.onCheckOutDateTap = [this] { spawn(selectDate()); };
     options.onPhoneChanged = [this](const PhoneNumberValue &value) {
-        m_dialCode = PhoneNumbers::dialCodeFor(value.isoCode).remove(QLatin1Char('+'));
-        m_isoCode = value.isoCode;
-        m_nationalNumber = value.number;
+        const PhoneNumberValue stored = GuestDetailsForm::storedPhone(value);
+        m_dialCode = PhoneNumbers::dialCodeFor(stored.isoCode).remove(QLatin1Char('+'));
+        m_isoCode = stored.isoCode;
+        m_nationalNumber = stored.number;
     };
 }
 

@@ -96,14 +96,14 @@ QCoro::Task<> GuestDetailsForm::selectTime(QWidget *context, GuestFormState *sta
 
 CustomTextFormField *GuestDetailsForm::textField(Field which, TextFieldModel *model, const QString &placeholder,
                                                  const QIcon &icon, bool readOnly, std::function<void()> onTap,
-                                                 bool lettersOnly, bool digitsOnly)
+                                                 bool nameOnly, bool digitsOnly)
 {
     TextFieldOptions options;
     options.readOnly = readOnly;
     options.onTap = std::move(onTap);
     options.suffixIcon = icon;
-    if (lettersOnly)
-        options.inputFormatters << InputFormatters::lettersOnly();
+    if (nameOnly)
+        options.inputFormatters << InputFormatters::personName();
     if (digitsOnly)
         options.inputFormatters << InputFormatters::digitsOnly();
     auto *field = new CustomTextFormField(placeholder, [this, which](const QString &text) -> std::optional<QString> {
@@ -170,8 +170,8 @@ QWidget *GuestDetailsForm::build()
                 m_options.onPhoneChanged(value);
         },
         [this](const PhoneNumberValue &value) -> std::optional<QString> {
-            const bool valid = PhoneNumbers::isValid(value.isoCode, value.number);
-            const auto message = GuestFormRules::check(Field::Phone, value.number, isMandatory(Field::Phone), valid);
+            const PhoneNumbers::Typed typed = PhoneNumbers::fromTyped(value.isoCode, value.number);
+            const auto message = GuestFormRules::check(Field::Phone, value.number, isMandatory(Field::Phone), typed.valid);
             return message ? std::optional(trKey(*message)) : std::nullopt;
         });
     auto *email = textField(Field::Email, m_bound.email, {}, FormIcons::email(), false, {}, false, false);
@@ -205,4 +205,10 @@ QWidget *GuestDetailsForm::build()
     layout->addStretch();
 
     return content;
+}
+
+PhoneNumberValue GuestDetailsForm::storedPhone(const PhoneNumberValue &typed)
+{
+    const PhoneNumbers::Typed number = PhoneNumbers::fromTyped(typed.isoCode, typed.number);
+    return PhoneNumberValue{number.isoCode, number.nationalNumber};
 }

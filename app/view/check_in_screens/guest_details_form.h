@@ -64,7 +64,11 @@ public:
     // Runs every field's check; true when all pass.
     bool validate();
 
+    // The phone as typed, with the country selected in the field.
     PhoneNumberValue phone() const { return m_state->phone; }
+    // What a stay stores of a typed phone: the country (from a leading "+" or "00" when one was
+    // typed) and the national significant number, so the stay's edit reads it back as it was.
+    static PhoneNumberValue storedPhone(const PhoneNumberValue &typed);
     QTime timeOfDay() const { return m_state->timeOfDay; }
 
     // The time picker of a time field: a picked time becomes the form's time of day and fills the
@@ -81,7 +85,7 @@ private:
     QWidget *build();
     QWidget *labelled(Field field, const QString &label, QWidget *input);
     CustomTextFormField *textField(Field field, TextFieldModel *model, const QString &placeholder, const QIcon &icon,
-                                   bool readOnly, std::function<void()> onTap, bool lettersOnly, bool digitsOnly);
+                                   bool readOnly, std::function<void()> onTap, bool nameOnly, bool digitsOnly);
     QWidget *pair(QWidget *left, QWidget *right);
 
     GuestFormFields m_bound;

@@ -27,7 +27,14 @@ QStringList mandatoryListFrom(const std::optional<QStringList> &storedKeys)
 
 const QRegularExpression &emailPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^[\w\-\.]+@([\w-]+\.)+[\w-]{2,4}$)"));
+    // Local part: dot-separated runs of letters, digits and the usual signs (+ ' _ - and the
+    // other atext characters), at most 64; domain: labels of letters, digits and inner hyphens,
+    // ending in a top-level label of two letters or more, or a punycode one.
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(?=.{3,254}$)(?=[^@]{1,64}@))"
+                       R"([\p{L}\p{N}!#$%&'*+/=?^_`{|}~-]+(?:\.[\p{L}\p{N}!#$%&'*+/=?^_`{|}~-]+)*)"
+                       R"(@(?:[\p{L}\p{N}](?:[\p{L}\p{N}-]{0,61}[\p{L}\p{N}])?\.)+(?:\p{L}{2,63}|xn--[a-z0-9-]{1,59})$)"),
+        QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 

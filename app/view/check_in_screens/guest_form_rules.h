@@ -25,7 +25,7 @@ const QRegularExpression &emailPattern();
 
 // The message a field shows for `text`, or nothing when it passes. Messages are translation keys.
 // For the phone, `text` is the national number and `phoneValid` whether it is a valid number
-// of its country. A non-empty e-mail must match the pattern whether or not it is mandatory.
+// of its country. A non-empty e-mail must be an address (one check, mandatory or not).
 std::optional<QString> check(Field field, const QString &text, bool mandatory, bool phoneValid = true);
 
 } // namespace GuestFormRules

@@ -21,6 +21,19 @@ void GuestFormScreen::build(QVBoxLayout *layout)
         setUp();
         spawn(_loadSelectedFields());
     }
+    if (const QString notice = unavailableText(); !notice.isEmpty()) {
+        m_form = nullptr;
+        m_notice = new QLabel(notice);
+        m_notice->setObjectName(QStringLiteral("formNotice"));
+        m_notice->setAlignment(Qt::AlignCenter);
+        m_notice->setWordWrap(true);
+        QFont f = m_notice->font();
+        f.setPixelSize(18);
+        m_notice->setFont(f);
+        layout->addWidget(m_notice);
+        return;
+    }
+    m_notice = nullptr;
     GuestFormOptions options;
     addOptions(options);
     options.onSave = [this] { spawn(save()); };
@@ -53,6 +66,11 @@ QCoro::Task<bool> GuestFormScreen::pickCheckOutDate(Observable<QDateTime> *selec
         co_return false;
     PickedDate::fill(*field, outcome);
     co_return true;
+}
+
+QString GuestFormScreen::shownNotice() const
+{
+    return m_notice ? m_notice->text() : QString();
 }
 
 void GuestFormScreen::close()

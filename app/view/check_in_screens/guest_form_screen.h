@@ -5,6 +5,7 @@
 #include "view/navigation/screen.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
@@ -20,6 +21,8 @@ public:
 
     QString roomNumber() const { return m_roomNumber; }
     GuestDetailsForm *form() const { return m_form; }
+    // The text shown in place of the form, "" while the form shows.
+    QString shownNotice() const;
     const GuestFormState &formState() const { return m_state; }
 
 Q_SIGNALS:
@@ -35,6 +38,8 @@ protected:
     virtual void addOptions(GuestFormOptions &options) = 0;
     virtual QCoro::Task<> save() = 0;
     virtual void cancel() = 0;
+    // A text shown in place of the form when it has nothing to edit; "" shows the form.
+    virtual QString unavailableText() const { return {}; }
 
     // The check-out date picker (today up to 1 January 2101): `selected` becomes the picked
     // day, or the "nothing picked" marker when the clerk cancels or picks the day it holds;
@@ -50,4 +55,5 @@ private:
     bool m_setUp = false;
     QString m_roomNumber;
     QPointer<GuestDetailsForm> m_form;
+    QPointer<QLabel> m_notice;
 };

@@ -210,8 +210,12 @@ bool RoomGridView::viewportEvent(QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         const bool wasLongPress = m_longPressFired;
         const int row = m_pressRow;
+        const QString room = m_pressRoom;
         cancelLongPress();
         if (wasLongPress || mouse->button() != Qt::LeftButton || row < 0)
+            return true;
+        // A reload between press and release may have put another room in that row.
+        if (row >= m_source->rowCount() || m_source->rowAt(row).roomNumber != room)
             return true;
         const QPoint pos = mouse->position().toPoint();
         const QModelIndex index = indexAt(pos);
@@ -243,9 +247,10 @@ void RoomGridView::startLongPress(const QPoint &pos)
         return;
     m_pressPos = pos;
     m_pressRow = index.row();
+    m_pressRoom = m_source->rowAt(index.row()).roomNumber;
     m_longPress = TimerService::instance().singleShot(longPressDelay, [this] {
         m_longPressFired = true;
-        Q_EMIT longPressed(m_pressRow);
+        Q_EMIT longPressed(m_pressRoom);
     });
 }
 
@@ -253,5 +258,6 @@ void RoomGridView::cancelLongPress()
 {
     m_longPress.cancel();
     m_pressRow = -1;
+    m_pressRoom.clear();
     m_longPressFired = false;
 }

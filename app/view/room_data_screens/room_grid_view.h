@@ -46,7 +46,8 @@ private:
 };
 
 // The room-status grid: rows 52 high under a 55-high header; columns share the width; taps on
-// a cell do nothing; the icons and a long press report the row they belong to.
+// a cell do nothing; the icons report the row they belong to, a long press the room that was
+// under the finger when it went down.
 class RoomGridView : public QTableView {
     Q_OBJECT
 public:
@@ -66,7 +67,8 @@ public:
 Q_SIGNALS:
     void editRequested(int row);
     void deleteRequested(int row);
-    void longPressed(int row);
+    // The room is taken at the press: the list may reload while the button is held.
+    void longPressed(const QString &roomNumber);
 
 protected:
     bool viewportEvent(QEvent *event) override;
@@ -84,5 +86,6 @@ private:
     TimerHandle m_longPress;
     QPoint m_pressPos;
     int m_pressRow = -1;
+    QString m_pressRoom;
     bool m_longPressFired = false;
 };

@@ -105,7 +105,7 @@ void RoomStatusScreen::build(QVBoxLayout *layout)
         column->addLayout(padded, 1);
         connect(m_grid, &RoomGridView::editRequested, this, [this](int row) { spawn(editRoom(row)); });
         connect(m_grid, &RoomGridView::deleteRequested, this, [this](int row) { spawn(deleteRoom(row)); });
-        connect(m_grid, &RoomGridView::longPressed, this, [this](int row) { spawn(longPressRoom(row)); });
+        connect(m_grid, &RoomGridView::longPressed, this, [this](const QString &room) { spawn(longPressRoom(room)); });
         m_grid->verticalScrollBar()->setValue(m_verticalScroll);
         m_grid->horizontalScrollBar()->setValue(m_horizontalScroll);
     }
@@ -165,10 +165,14 @@ QCoro::Task<> RoomStatusScreen::editRoom(int row)
                                                       {QStringLiteral("navigateToCheckOut"), true}});
 }
 
-QCoro::Task<bool> RoomStatusScreen::showDeleteConfirmationDialog()
+QString RoomStatusScreen::deleteQuestion(const QString &roomNumber)
 {
-    auto *dialog = new ConfirmDialog(QStringLiteral("Confirm Deletion"), QStringLiteral("Are you sure you want to delete this room?"),
-                                     window());
+    return QStringLiteral("Are you sure you want to delete this room?\n\nRoom ") + roomNumber;
+}
+
+QCoro::Task<bool> RoomStatusScreen::showDeleteConfirmationDialog(const QString &roomNumber)
+{
+    auto *dialog = new ConfirmDialog(QStringLiteral("Confirm Deletion"), deleteQuestion(roomNumber), window());
     QCoro::Task<int> outcome = dialogOutcome(dialog);
     Q_EMIT deleteDialogShown(dialog);
     co_return co_await std::move(outcome) == QDialog::Accepted;
@@ -176,25 +180,26 @@ QCoro::Task<bool> RoomStatusScreen::showDeleteConfirmationDialog()
 
 QCoro::Task<> RoomStatusScreen::deleteRoom(int row)
 {
-    return askAndRemove(row, false);
+    if (row < 0 || row >= m_source->rowCount())
+        return askAndRemove(QString(), false);
+    return askAndRemove(m_source->rowAt(row).roomNumber, false);
 }
 
 // A long press asks the same question as the delete icon: one stray press must not remove a
 // room with its guest.
-QCoro::Task<> RoomStatusScreen::longPressRoom(int row)
+QCoro::Task<> RoomStatusScreen::longPressRoom(QString roomNumber)
 {
-    return askAndRemove(row, true);
+    return askAndRemove(std::move(roomNumber), true);
 }
 
-QCoro::Task<> RoomStatusScreen::askAndRemove(int row, bool leaveAtOnce)
+QCoro::Task<> RoomStatusScreen::askAndRemove(QString roomNumber, bool leaveAtOnce)
 {
-    if (row < 0 || row >= m_source->rowCount())
+    if (roomNumber.isEmpty())
         co_return;
-    const QString room = m_source->rowAt(row).roomNumber;
     QPointer<RoomStatusScreen> self(this);
-    const bool yes = co_await showDeleteConfirmationDialog();
+    const bool yes = co_await showDeleteConfirmationDialog(roomNumber);
     if (yes && self)
-        co_await self->removeRoom(room, leaveAtOnce);
+        co_await self->removeRoom(roomNumber, leaveAtOnce);
 }
 
 QCoro::Task<> RoomStatusScreen::removeRoom(const QString &roomNumber, bool leaveAtOnce)

@@ -30,12 +30,15 @@ public:
 
     // The edit icon of a room: check-in for a free room, the stay's page for an occupied one.
     QCoro::Task<> editRoom(int row);
-    // The delete icon and a long press both ask before the room is removed.
+    // The delete icon and a long press both ask before the room is removed; the question names
+    // the room, taken when the clerk pressed, whatever the list does meanwhile.
     QCoro::Task<> deleteRoom(int row);
-    QCoro::Task<> longPressRoom(int row);
+    QCoro::Task<> longPressRoom(QString roomNumber);
 
-    // Asks "Confirm Deletion"; true for "Yes", false for "No" or a dismissal.
-    QCoro::Task<bool> showDeleteConfirmationDialog();
+    // Asks "Confirm Deletion" for the room; true for "Yes", false for "No" or a dismissal.
+    QCoro::Task<bool> showDeleteConfirmationDialog(const QString &roomNumber);
+    // The question's text: "Are you sure you want to delete this room?" and the room ("Room 9").
+    static QString deleteQuestion(const QString &roomNumber);
 
 Q_SIGNALS:
     void deleteDialogShown(ConfirmDialog *dialog);
@@ -47,7 +50,7 @@ protected:
 private:
     void showRooms();
     void updateDownloadSpinner();
-    QCoro::Task<> askAndRemove(int row, bool leaveAtOnce);
+    QCoro::Task<> askAndRemove(QString roomNumber, bool leaveAtOnce);
     QCoro::Task<> removeRoom(const QString &roomNumber, bool leaveAtOnce);
 
     StatusController *m_status;

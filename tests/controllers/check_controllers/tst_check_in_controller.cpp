@@ -34,9 +34,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("third word dropped") << "Anna Maria Smith" << "Anna Maria" + QString(11, ' ') + "12";
+        // The whole stored name, as check-in sent it: no word is dropped.
+        QTest::newRow("three words") << "Anna Maria Smith" << "Anna Maria Smith" + QString(5, ' ') + "12";
         QTest::newRow("one word") << "Anna" << "Anna" + QString(17, ' ') + "12";
-        QTest::newRow("two blanks") << "Anna  Smith" << "Anna" + QString(17, ' ') + "12";
+        QTest::newRow("two blanks") << "Anna  Smith" << "Anna  Smith" + QString(10, ' ') + "12";
+        QTest::newRow("accented, folded") << QString::fromUtf8("Jürgen Müller") << "Jurgen Muller" + QString(8, ' ') + "12";
     }
     void getFullNameBYName()
     {

@@ -41,7 +41,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("three words") << "Anna Maria Smith" << "Anna" << "Maria";
+        // Every word stays: saved unchanged, the stay keeps its whole name.
+        QTest::newRow("three words") << "Anna Maria Smith" << "Anna" << "Maria Smith";
         QTest::newRow("two words") << "Anna Smith" << "Anna" << "Smith";
         QTest::newRow("one word") << "Anna" << "Anna" << "";
         QTest::newRow("empty") << "" << "" << "";

@@ -22,15 +22,23 @@ private Q_SLOTS:
                                       << "Maximilianus Oberstdo303";
         QTest::newRow("nothing trimmed") << " Anna " << "Lee" << "1" << " Anna  Lee" + QString(11, ' ') + "1";
         QTest::newRow("empty room") << "Anna" << "Lee" << "" << "Anna Lee" + QString(13, ' ');
-        // Counted in characters: the umlauts are one each although UTF-8 needs two bytes.
+        // Folded to ASCII, so the 21 characters are 21 bytes on the wire.
         QTest::newRow("accented") << QString::fromUtf8("Zoë") << QString::fromUtf8("Müller") << "4"
-                                  << QString::fromUtf8("Zoë Müller") + QString(11, ' ') + "4";
-        QTest::newRow("cjk") << QString::fromUtf8("李") << QString::fromUtf8("小龍") << "8"
-                             << QString::fromUtf8("李 小龍") + QString(17, ' ') + "8";
-        QTest::newRow("emoji counts once") << emoji << "Lee" << "2" << emoji + " Lee" + QString(16, ' ') + "2";
-        // The 21st character is a surrogate pair: it is kept whole, never split.
-        QTest::newRow("pair at the cut") << QString(20, 'a') + emoji + "b" << "" << "3" << QString(20, 'a') + emoji + "3";
-        QTest::newRow("22 emoji") << emoji.repeated(22) << "" << "6" << emoji.repeated(21) + "6";
+                                  << "Zoe Muller" + QString(11, ' ') + "4";
+        QTest::newRow("czech") << QString::fromUtf8("Antonín") << QString::fromUtf8("Dvořák") << "12"
+                               << "Antonin Dvorak" + QString(7, ' ') + "12";
+        QTest::newRow("sharp s grows") << QString::fromUtf8("Grete") << QString::fromUtf8("Weiß") << "3"
+                                       << "Grete Weiss" + QString(10, ' ') + "3";
+        QTest::newRow("apostrophe and hyphen") << QString::fromUtf8("Seán") << QString::fromUtf8("O’Brien-García") << "9"
+                                               << "Sean O'Brien-Garcia" + QString(2, ' ') + "9";
+        QTest::newRow("cjk takes its places") << QString::fromUtf8("李") << QString::fromUtf8("小龍") << "8"
+                                              << "? ??" + QString(17, ' ') + "8";
+        QTest::newRow("emoji counts once") << emoji << "Lee" << "2" << "? Lee" + QString(16, ' ') + "2";
+        QTest::newRow("pair at the cut") << QString(20, 'a') + emoji + "b" << "" << "3" << QString(20, 'a') + "?3";
+        QTest::newRow("22 emoji") << emoji.repeated(22) << "" << "6" << QString(21, '?') + "6";
+        // Folding that lengthens the name happens before the cut.
+        QTest::newRow("folded then cut") << QString::fromUtf8("Æsa Ødegård-Løvstrøm") << "" << "1"
+                                         << "AEsa Odegard-Lovstrom1";
     }
     void format()
     {
@@ -40,29 +48,57 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QString result = NameField::format(first, last, room);
         QCOMPARE(result, expected);
-        QVERIFY(result.isValidUtf16());
-        QCOMPARE(result.toUcs4().size(), NameField::width + room.toUcs4().size());
+        // The call server counts bytes: the room number always starts at byte 22.
+        QCOMPARE(result.toUtf8().size(), NameField::width + room.toUtf8().size());
+        QVERIFY(result.toUtf8().endsWith(room.toUtf8()));
     }
 
-    void firstTwoWords_data()
+    void toAscii_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ascii");
+        QTest::newRow("plain") << "Anna Berg" << "Anna Berg";
+        QTest::newRow("umlaut") << QString::fromUtf8("Müller") << "Muller";
+        QTest::newRow("czech") << QString::fromUtf8("Dvořák") << "Dvorak";
+        QTest::newRow("polish") << QString::fromUtf8("Łukasz Wałęsa") << "Lukasz Walesa";
+        QTest::newRow("hungarian") << QString::fromUtf8("Erdős Győző") << "Erdos Gyozo";
+        QTest::newRow("spanish") << QString::fromUtf8("García-López") << "Garcia-Lopez";
+        QTest::newRow("french") << QString::fromUtf8("Françoise Œuvray") << "Francoise OEuvray";
+        QTest::newRow("typographic apostrophe") << QString::fromUtf8("O’Neil") << "O'Neil";
+        QTest::newRow("decomposed accent") << QString::fromUtf8("Zoë") << "Zoe";
+        QTest::newRow("greek") << QString::fromUtf8("Νίκος") << "?????";
+    }
+    void toAscii()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ascii);
+        QCOMPARE(NameField::toAscii(name), ascii);
+    }
+
+    // Joined again with one blank, the two parts give the stored name back: no word is lost.
+    void splitStoredName_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::newRow("three words") << "Anna Maria Smith" << "Anna" << "Maria";
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("three words") << "Anna Maria Smith" << "Anna" << "Maria Smith";
         QTest::newRow("one word") << "Anna" << "Anna" << "";
-        QTest::newRow("two blanks") << "Anna  Smith" << "Anna" << "";
+        QTest::newRow("one word, blank") << "Anna " << "Anna" << "";
+        QTest::newRow("two blanks") << "Anna  Smith" << "Anna" << " Smith";
         QTest::newRow("empty") << "" << "" << "";
         QTest::newRow("leading blank") << " Anna" << "" << "Anna";
+        QTest::newRow("particle") << "Vincent van Gogh" << "Vincent" << "van Gogh";
     }
-    void firstTwoWords()
+    void splitStoredName()
     {
         QFETCH(QString, name);
         QFETCH(QString, first);
-        QFETCH(QString, second);
-        const auto words = NameField::firstTwoWords(name);
+        QFETCH(QString, rest);
+        const auto words = NameField::splitStoredName(name);
         QCOMPARE(words.first, first);
-        QCOMPARE(words.second, second);
+        QCOMPARE(words.second, rest);
+        if (name.contains(QLatin1Char(' ')))
+            QCOMPARE(words.first + QLatin1Char(' ') + words.second, name);
     }
 };
 

@@ -41,6 +41,8 @@ void seedRooms()
          QStringLiteral("7400123456"), QStringLiteral("44")},
         {QStringLiteral("9"), QStringLiteral("Marie Dubois"), QStringLiteral("2026-03-07"), QStringLiteral("2026-03-10"), {}, {}},
         {QStringLiteral("110"), QStringLiteral("Jan de Vries"), QStringLiteral("2026-03-04"), QStringLiteral("2026-03-07"), {}, {}},
+        {QStringLiteral("104"), QStringLiteral("Jürgen Müller-Weiß"), QStringLiteral("2026-03-06"), QStringLiteral("2026-03-09"),
+         QStringLiteral("15123456789"), QStringLiteral("49")},
     };
     const QStringList numbers = {"9", "10", "100", "101", "102", "103", "104", "105", "106", "107", "108", "110"};
     DatabaseHelper db;
@@ -205,6 +207,20 @@ void shootFrontDesk(Navigator *nav, QWidget *view, const ShotSink &sink)
         }
         sink.pump(200);
     }
+
+    // A stay with a name beyond a-z and its number kept national with its country; then a room
+    // whose stay this desk does not hold, whose page says so instead of showing a form.
+    const auto shootStay = [&](const QString &room, const QString &name) {
+        QCoro::waitFor(StatusRepo().getGuestData(room));
+        if (!nav->pushNamed(QStringLiteral("/checkOut"),
+                            {{QStringLiteral("roomNumber"), room}, {QStringLiteral("navigateToCheckOut"), true}}))
+            return;
+        shot(name);
+        nav->maybePop();
+        sink.pump(150);
+    };
+    shootStay(QStringLiteral("104"), QStringLiteral("check-out-edit-form-accented-name"));
+    shootStay(QStringLiteral("106"), QStringLiteral("check-out-stay-not-on-this-desk"));
 
     // The read-only view of the stay.
     QCoro::waitFor(StatusRepo().getGuestData(QStringLiteral("102")));

@@ -24,24 +24,13 @@ QString nameField(const QString &name, const QString &room)
 
 int rowOf(RoomStatusScreen *screen, const QString &room)
 {
-    for (int r = 0; r < screen->dataSource()->rowCount(); ++r)
-        if (screen->dataSource()->rowAt(r).roomNumber == room)
-            return r;
-    return -1;
+    return FrontDeskFixture::rowOf(screen, room);
 }
 
 // Opens the check-in page of a free room from its edit icon and waits for the mandatory list.
 CheckInVacantScreen *openCheckIn(FrontDeskFixture &desk, RoomStatusScreen *grid, const QString &room)
 {
-    if (!QTest::qWaitFor([&] { return rowOf(grid, room) >= 0; }, 5000))
-        return nullptr;
-    QTest::mouseClick(grid->grid()->viewport(), Qt::LeftButton, {}, grid->grid()->editIconAt(rowOf(grid, room)).center());
-    if (!QTest::qWaitFor([&] { return desk.topRoute() == QStringLiteral("/checkIn"); }, 5000))
-        return nullptr;
-    auto *page = qobject_cast<CheckInScreen *>(desk.top());
-    if (!page || !QTest::qWaitFor([&] { return page->form() && !page->form()->formState().mandatory.isEmpty(); }, 5000))
-        return nullptr;
-    return page->form();
+    return desk.openCheckIn(grid, room);
 }
 
 void typeInto(CustomTextFormField *field, const QString &text)

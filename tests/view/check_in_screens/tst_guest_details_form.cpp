@@ -1,6 +1,7 @@
 #include "view/check_in_screens/guest_details_form.h"
 
 #include "controllers/text_field_model.h"
+#include "support/type_text.h"
 #include "support/virtual_clock.h"
 #include "view/check_in_screens/scripted_pickers.h"
 #include "widgets/custom_rich_app_text.h"
@@ -87,12 +88,47 @@ private Q_SLOTS:
         Models models;
         GuestFormState state;
         auto form = makeForm(models, state);
-        QTest::keyClicks(form->field(Field::FirstName)->lineEdit(), "An 9na");
-        QCOMPARE(models.first.text(), QString("Anna"));
+        // A name keeps letters of any script, blanks, apostrophes and hyphens; digits and signs go.
+        typeText(form->field(Field::FirstName)->lineEdit(), QString::fromUtf8("Jö 9rg-O'!"));
+        QCOMPARE(models.first.text(), QString::fromUtf8("Jö rg-O'"));
+        typeText(form->field(Field::LastName)->lineEdit(), QString::fromUtf8("Dvořák"));
+        QCOMPARE(models.last.text(), QString::fromUtf8("Dvořák"));
         QTest::keyClicks(form->field(Field::NumberOfGuests)->lineEdit(), "2x");
         QCOMPARE(models.guests.text(), QString("2"));
         QTest::keyClicks(form->field(Field::CheckInTime)->lineEdit(), "7:15");
         QCOMPARE(models.checkInTime.text(), QString("7:15"));
+    }
+
+    // A number typed with its own "+" or "00" is checked against the country it names, and the
+    // stay stores that country and the national significant number.
+    void phoneTypedInternationallyIsValidForItsOwnCountry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("iso");
+        QTest::addColumn<QString>("national");
+        QTest::newRow("+44") << "+44 20 7946 0958" << true << "GB" << "2079460958";
+        QTest::newRow("0044") << "0044 20 7946 0958" << true << "GB" << "2079460958";
+        QTest::newRow("formatted national") << "(201) 555-0123" << true << "US" << "2015550123";
+        QTest::newRow("not a number") << "555" << false << "US" << "555";
+    }
+    void phoneTypedInternationallyIsValidForItsOwnCountry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, valid);
+        QFETCH(QString, iso);
+        QFETCH(QString, national);
+        Models models;
+        GuestFormState state;
+        state.mandatory = {"Phone"};
+        auto form = makeForm(models, state);
+        QTest::keyClicks(form->phoneField()->numberEdit(), typed);
+        QCOMPARE(form->phoneField()->validate(), valid);
+        QCOMPARE(form->phoneField()->errorText(), valid ? QString() : QString("Invalid Phone Number"));
+        QCOMPARE(form->phone().number, typed);
+        const PhoneNumberValue stored = GuestDetailsForm::storedPhone(form->phone());
+        QCOMPARE(stored.isoCode, iso);
+        QCOMPARE(stored.number, national);
     }
 
     void pickedTimeFillsTheFieldInTwentyFourHours()

@@ -43,7 +43,43 @@ private Q_SLOTS:
         QTest::newRow("email mandatory good") << Field::Email << "a-b.c@mail.example.de" << true << true << "";
         // A mandatory e-mail is checked against the pattern as well.
         QTest::newRow("email mandatory bad") << Field::Email << "anna" << true << true << "Invalid Email";
-        QTest::newRow("email mandatory long tld") << Field::Email << "anna@example.museum" << true << true << "Invalid Email";
+    }
+
+    // One address check, whether or not the e-mail is mandatory.
+    void emailAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plus tag") << "anna+hotel@gmail.com" << true;
+        QTest::newRow("long top-level label") << "info@berg.travel" << true;
+        QTest::newRow("apostrophe") << "sean.o'neil@example.ie" << true;
+        QTest::newRow("new top-level label") << "anna@berg.online" << true;
+        QTest::newRow("museum") << "anna@example.museum" << true;
+        QTest::newRow("subdomains, hyphen") << "a-b.c@mail.example-hotel.de" << true;
+        QTest::newRow("underscore, digits") << "front_desk2@hotel.co.uk" << true;
+        QTest::newRow("upper case") << "Anna.Berg@Example.COM" << true;
+        QTest::newRow("letters beyond ascii") << QString::fromUtf8("jürgen.müller@bücher.de") << true;
+        QTest::newRow("punycode top-level") << "anna@example.xn--p1ai" << true;
+        QTest::newRow("no at") << "anna.example.com" << false;
+        QTest::newRow("no domain") << "anna@" << false;
+        QTest::newRow("no local part") << "@berg.de" << false;
+        QTest::newRow("no top-level label") << "anna@berg" << false;
+        QTest::newRow("one-letter top-level") << "anna@berg.d" << false;
+        QTest::newRow("blank inside") << "anna berg@berg.de" << false;
+        QTest::newRow("two at") << "anna@berg@berg.de" << false;
+        QTest::newRow("double dot") << "anna..berg@berg.de" << false;
+        QTest::newRow("leading dot") << ".anna@berg.de" << false;
+        QTest::newRow("hyphen starts a label") << "anna@-berg.de" << false;
+        QTest::newRow("digit top-level") << "anna@berg.123" << false;
+        QTest::newRow("local part over 64") << QString(65, 'a') + "@berg.de" << false;
+    }
+    void emailAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, valid);
+        const QString expected = valid ? QString() : QStringLiteral("Invalid Email");
+        QCOMPARE(GuestFormRules::check(Field::Email, address, true).value_or(QString()), expected);
+        QCOMPARE(GuestFormRules::check(Field::Email, address, false).value_or(QString()), expected);
     }
     void checks()
     {

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(longPress.count(), 0);
         clock.advance(1ms);
         QCOMPARE(longPress.count(), 1);
-        QCOMPARE(longPress.first().first().toInt(), 2);
+        QCOMPARE(longPress.first().first().toString(), QString("100"));
         QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, {}, where);
         // A short press is no long press, and a long press on an icon is not a tap on it.
         QTest::mousePress(m_grid->viewport(), Qt::LeftButton, {}, where);
@@ -121,6 +121,39 @@ private Q_SLOTS:
         QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, {}, m_grid->deleteIconAt(0).center());
         QCOMPARE(longPress.count(), 2);
         QCOMPARE(remove.count(), 0);
+    }
+
+    // The list reloads while the button is held (a download, a push): the long press still
+    // names the room that was pressed, not the one that moved into its row.
+    void aReloadDuringTheHoldKeepsThePressedRoom()
+    {
+        VirtualClock clock;
+        QSignalSpy longPress(m_grid, &RoomGridView::longPressed);
+        const QPoint where = m_grid->visualRect(m_source->index(0, 1)).center();
+        QTest::mousePress(m_grid->viewport(), Qt::LeftButton, {}, where);
+        QList<RoomStatusRow> reloaded = sampleRows();
+        reloaded.append(RoomStatusDataSource::makeRow("5", "Dora Kim", "2026-03-07", "2026-03-08"));
+        m_source->setRows(reloaded);
+        QCOMPARE(m_source->rowAt(0).roomNumber, QString("5"));
+        clock.advance(500ms);
+        QCOMPARE(longPress.count(), 1);
+        QCOMPARE(longPress.first().first().toString(), QString("9"));
+        QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, {}, where);
+    }
+
+    // A tap on an icon whose row changed room between press and release opens nothing.
+    void aReloadBetweenPressAndReleaseCancelsTheTap()
+    {
+        QSignalSpy edit(m_grid, &RoomGridView::editRequested);
+        const QPoint icon = m_grid->editIconAt(0).center();
+        QTest::mousePress(m_grid->viewport(), Qt::LeftButton, {}, icon);
+        QList<RoomStatusRow> reloaded = sampleRows();
+        reloaded.append(RoomStatusDataSource::makeRow("5", "Dora Kim", "2026-03-07", "2026-03-08"));
+        m_source->setRows(reloaded);
+        QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, {}, icon);
+        QCOMPARE(edit.count(), 0);
+        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, icon);
+        QCOMPARE(edit.count(), 1);
     }
 
     void longPressOnTheHeaderDoesNothing()

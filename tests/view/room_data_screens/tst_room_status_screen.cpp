@@ -5,6 +5,8 @@
 #include "view/room_data_screens/room_grid_view.h"
 #include "view/room_data_screens/room_status_data_source.h"
 
+#include "support/virtual_clock.h"
+
 #include <QtTest>
 
 class TestRoomStatusScreen : public QObject {
@@ -105,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(desk.topArguments().value("roomNumber"), QVariant(QString("8")));
         QCOMPARE(desk.topArguments().value("navigateToCheckOut"), QVariant(true));
         QCOMPARE(desk.editCheckOut()->firstNameController.text(), QString("Anna"));
-        QCOMPARE(desk.editCheckOut()->lastNameController.text(), QString("Maria"));
+        QCOMPARE(desk.editCheckOut()->lastNameController.text(), QString("Maria Smith"));
     }
 
     void deleteIconAsksBeforeRemoving()
@@ -122,7 +124,7 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->windowTitle(), QString("Confirm Deletion"));
-        QCOMPARE(dialog->text(), QString("Are you sure you want to delete this room?"));
+        QCOMPARE(dialog->text(), QString("Are you sure you want to delete this room?\n\nRoom 6"));
         QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
         desk.settle();
         QCOMPARE(desk.localRoomNumbers(), QStringList({"5", "6"}));
@@ -169,6 +171,36 @@ private Q_SLOTS:
         // Exactly the room shown in the pressed row goes.
         QTRY_COMPARE(shownRooms(screen), QStringList({"3", "1"}));
         QTRY_COMPARE(desk.localRoomNumbers(), QStringList({"1", "3"}));
+    }
+
+    // A reload during the hold puts another room in the pressed row: the question names the
+    // pressed room, and "Yes" removes exactly that room.
+    void longPressRemovesThePressedRoomAfterAReload()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom("2", "Cleo Berg", "2026-03-07", "2026-03-09");
+        desk.addRoom("3", "Anna Lee", "2026-03-07", "2026-03-09");
+        auto *screen = desk.openStatusScreen();
+        QTRY_COMPARE(shownRooms(screen), QStringList({"2", "3"}));
+        ConfirmDialog *dialog = nullptr;
+        connect(screen, &RoomStatusScreen::deleteDialogShown, this, [&](ConfirmDialog *d) { dialog = d; });
+
+        VirtualClock clock; // the hold lasts until the test moves time
+        const QPoint pressed = screen->grid()->visualRect(screen->dataSource()->index(0, 1)).center();
+        QTest::mousePress(screen->grid()->viewport(), Qt::LeftButton, {}, pressed);
+        // The room list changes under the finger (the grid itself stays).
+        desk.addRoom("1");
+        findController<StatusController>()->statusData.assign(desk.localRooms());
+        QCOMPARE(shownRooms(screen), QStringList({"1", "2", "3"}));
+        clock.advance(RoomGridView::longPressDelay);
+        QTest::mouseRelease(screen->grid()->viewport(), Qt::LeftButton, {}, pressed);
+        QTRY_VERIFY(dialog);
+        QCOMPARE(dialog->text(), RoomStatusScreen::deleteQuestion("2"));
+        QVERIFY(dialog->text().endsWith("Room 2"));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::mouseClick(dialog->yesButton(), Qt::LeftButton);
+        QTRY_COMPARE(desk.localRoomNumbers(), QStringList({"1", "3"}));
+        QTRY_COMPARE(shownRooms(screen), QStringList({"1", "3"}));
     }
 
     void displayNameOrderApplies()
