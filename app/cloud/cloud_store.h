@@ -28,6 +28,11 @@ public:
 
     // One-shot read: from the server, or from the local cache when the server is out of reach.
     virtual QCoro::Task<QList<CloudDocument>> get(CloudQuery query) = 0;
+    // A collection-group read: every document of every collection whose last segment is
+    // `query.collection` (a collection id such as "guestData"), filtered by equalities; no limit.
+    // Cloud Firestore needs a collection-group index on the filtered field
+    // (firestore.indexes.json.example).
+    virtual QCoro::Task<QList<CloudDocument>> getGroup(CloudQuery query) = 0;
     virtual QCoro::Task<std::optional<CloudDocument>> getDocument(QString path) = 0;
     // All writes or none. Update fails (CloudError NotFound) when its document is missing.
     virtual QCoro::Task<> commit(CloudWriteBatch batch) = 0;

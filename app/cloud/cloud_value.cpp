@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QMetaType>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -188,6 +189,57 @@ bool matches(const CloudFields &fields, const CloudFilter &filter)
     case CloudFilterOp::GreaterOrEqual: return *c >= 0;
     default: return false;
     }
+}
+
+namespace {
+int kindRank(const QVariant &value)
+{
+    if (value.isNull())
+        return 0;
+    if (value.typeId() == QMetaType::Bool)
+        return 1;
+    if (isNumber(value))
+        return 2;
+    if (value.typeId() == QMetaType::QString)
+        return 4;
+    if (value.typeId() == QMetaType::QVariantList)
+        return 8;
+    if (value.typeId() == QMetaType::QVariantMap)
+        return 9;
+    return 4;
+}
+} // namespace
+
+int orderOf(const QVariant &rawA, const QVariant &rawB)
+{
+    const QVariant a = normalised(rawA), b = normalised(rawB);
+    const int ra = kindRank(a), rb = kindRank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    if (const auto c = compare(a, b))
+        return *c;
+    if (ra == 8) {
+        const QVariantList x = a.toList(), y = b.toList();
+        for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i)
+            if (const int c = orderOf(x.at(i), y.at(i)))
+                return c;
+        return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+    }
+    return 0;
+}
+
+void sortResults(QList<CloudDocument> &documents, const QList<CloudFilter> &filters)
+{
+    QStringList fields;
+    for (const CloudFilter &f : filters)
+        if (f.op != CloudFilterOp::Equal && !fields.contains(f.field))
+            fields << f.field;
+    std::stable_sort(documents.begin(), documents.end(), [&](const CloudDocument &x, const CloudDocument &y) {
+        for (const QString &field : fields)
+            if (const int c = orderOf(x.fields.value(field), y.fields.value(field)))
+                return c < 0;
+        return x.path < y.path;
+    });
 }
 
 bool matchesAll(const CloudFields &fields, const QList<CloudFilter> &filters)

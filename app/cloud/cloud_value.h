@@ -21,6 +21,13 @@ CloudFields decodeFields(const QJsonObject &fields);
 bool matches(const CloudFields &fields, const CloudFilter &filter);
 bool matchesAll(const CloudFields &fields, const QList<CloudFilter> &filters);
 
+// Firestore's order of all values: by kind (null, booleans, numbers, texts, arrays, maps),
+// then by value within the kind.
+int orderOf(const QVariant &a, const QVariant &b);
+// Sorts query results as Firestore returns them: by the values of the fields that carry an
+// ordering or inequality filter (in filter order), then by document path.
+void sortResults(QList<CloudDocument> &documents, const QList<CloudFilter> &filters);
+
 // Normalises a value to the kinds documents hold (int -> qint64, QStringList -> list, ...).
 QVariant normalised(const QVariant &value);
 } // namespace CloudValue

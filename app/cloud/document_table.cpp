@@ -13,28 +13,138 @@ CloudFields decoded(const QString &text)
 {
     return CloudValue::decodeFields(QJsonDocument::fromJson(text.toUtf8()).object());
 }
+QString idOf(const QString &path)
+{
+    return path.section(QLatin1Char('/'), -1);
+}
+
+// The filter the side index can answer: an equality with a text on an indexed field, the
+// first indexed field preferred (room numbers narrow more than addresses).
+std::optional<CloudFilter> indexedFilter(const QList<CloudFilter> &filters)
+{
+    for (const QString &field : DocumentTable::indexedFields())
+        for (const CloudFilter &f : filters)
+            if (f.field == field && f.op == CloudFilterOp::Equal && f.value.typeId() == QMetaType::QString)
+                return f;
+    return std::nullopt;
+}
+
+bool isOrdering(CloudFilterOp op)
+{
+    return op != CloudFilterOp::Equal;
+}
+
+// Index version of the file; a file written before the index existed is indexed on open.
+constexpr int kIndexedVersion = 1;
 } // namespace
+
+const QStringList &DocumentTable::indexedFields()
+{
+    static const QStringList fields{QStringLiteral("roomNumber"), QStringLiteral("ipAddress")};
+    return fields;
+}
 
 DocumentTable::DocumentTable(SqliteFile &file) : m_file(file)
 {
     m_file.exec("CREATE TABLE IF NOT EXISTS documents ("
                 " collection TEXT NOT NULL, id TEXT NOT NULL, fields TEXT NOT NULL,"
                 " PRIMARY KEY (collection, id)) WITHOUT ROWID");
+    m_file.exec("CREATE TABLE IF NOT EXISTS document_index ("
+                " field TEXT NOT NULL, value TEXT NOT NULL, collection TEXT NOT NULL, id TEXT NOT NULL,"
+                " PRIMARY KEY (field, value, collection, id)) WITHOUT ROWID");
+    m_file.exec("CREATE INDEX IF NOT EXISTS document_index_by_document ON document_index (collection, id)");
+    SqliteFile::Statement version(m_file, "PRAGMA user_version");
+    version.step();
+    if (version.integer(0) < kIndexedVersion)
+        buildIndex();
+}
+
+void DocumentTable::buildIndex()
+{
+    m_file.transaction([&] {
+        m_file.exec("DELETE FROM document_index");
+        SqliteFile::Statement all(m_file, "SELECT collection, id, fields FROM documents");
+        SqliteFile::Statement insert(m_file, "INSERT OR IGNORE INTO document_index (field, value, collection, id) VALUES (?1, ?2, ?3, ?4)");
+        while (all.step()) {
+            const CloudFields fields = decoded(all.text(2));
+            for (const QString &field : indexedFields()) {
+                const QVariant value = fields.value(field);
+                if (value.typeId() != QMetaType::QString)
+                    continue;
+                insert.bind(1, field).bind(2, value.toString()).bind(3, all.text(0)).bind(4, all.text(1));
+                insert.step();
+                insert.reset();
+            }
+        }
+        m_file.exec("PRAGMA user_version = 1");
+    });
 }
 
 QList<CloudDocument> DocumentTable::query(const CloudQuery &query)
 {
     CloudPath::requireCollection(query.collection);
-    SqliteFile::Statement select(m_file, "SELECT id, fields FROM documents WHERE collection = ?1 ORDER BY id");
-    select.bind(1, query.collection);
+    const auto indexed = indexedFilter(query.filters);
+    const bool ordering = std::any_of(query.filters.begin(), query.filters.end(),
+                                      [](const CloudFilter &f) { return isOrdering(f.op); });
     QList<CloudDocument> out;
-    while (select.step()) {
-        CloudFields fields = decoded(select.text(1));
-        if (!CloudValue::matchesAll(fields, query.filters))
-            continue;
-        out.append(CloudDocument{query.collection + QLatin1Char('/') + select.text(0), std::move(fields)});
-        if (query.limit > 0 && out.size() >= query.limit)
-            break;
+    auto collect = [&](SqliteFile::Statement &select) {
+        while (select.step()) {
+            CloudFields fields = decoded(select.text(1));
+            if (!CloudValue::matchesAll(fields, query.filters))
+                continue;
+            out.append(CloudDocument{query.collection + QLatin1Char('/') + select.text(0), std::move(fields)});
+            // With an ordering filter the cut comes after sorting.
+            if (!ordering && query.limit > 0 && out.size() >= query.limit)
+                break;
+        }
+    };
+    if (indexed) {
+        SqliteFile::Statement select(m_file, "SELECT d.id, d.fields FROM document_index i"
+                                             " JOIN documents d ON d.collection = i.collection AND d.id = i.id"
+                                             " WHERE i.field = ?1 AND i.value = ?2 AND i.collection = ?3 ORDER BY i.id");
+        select.bind(1, indexed->field).bind(2, indexed->value.toString()).bind(3, query.collection);
+        collect(select);
+    } else {
+        SqliteFile::Statement select(m_file, "SELECT id, fields FROM documents WHERE collection = ?1 ORDER BY id");
+        select.bind(1, query.collection);
+        collect(select);
+    }
+    if (ordering) {
+        CloudValue::sortResults(out, query.filters);
+        if (query.limit > 0 && out.size() > query.limit)
+            out.resize(query.limit);
+    }
+    return out;
+}
+
+QList<CloudDocument> DocumentTable::groupQuery(const CloudQuery &query)
+{
+    const QString group = query.collection;
+    if (group.isEmpty() || group.contains(QLatin1Char('/')))
+        throw CloudError(CloudError::Code::InvalidArgument, QStringLiteral("Not a collection id: \"%1\"").arg(group));
+    QList<CloudDocument> out;
+    auto collect = [&](SqliteFile::Statement &select) {
+        while (select.step()) {
+            CloudFields fields = decoded(select.text(2));
+            if (CloudValue::matchesAll(fields, query.filters))
+                out.append(CloudDocument{select.text(0) + QLatin1Char('/') + select.text(1), std::move(fields)});
+        }
+    };
+    // A collection named `group`: the whole path, or its last segment.
+    if (const auto indexed = indexedFilter(query.filters)) {
+        SqliteFile::Statement select(m_file, "SELECT i.collection, i.id, d.fields FROM document_index i"
+                                             " JOIN documents d ON d.collection = i.collection AND d.id = i.id"
+                                             " WHERE i.field = ?1 AND i.value = ?2"
+                                             " AND (i.collection = ?3 OR substr(i.collection, -length(?3) - 1) = '/' || ?3)"
+                                             " ORDER BY i.collection, i.id");
+        select.bind(1, indexed->field).bind(2, indexed->value.toString()).bind(3, group);
+        collect(select);
+    } else {
+        SqliteFile::Statement select(m_file, "SELECT collection, id, fields FROM documents"
+                                             " WHERE collection = ?1 OR substr(collection, -length(?1) - 1) = '/' || ?1"
+                                             " ORDER BY collection, id");
+        select.bind(1, group);
+        collect(select);
     }
     return out;
 }
@@ -43,7 +153,7 @@ std::optional<CloudDocument> DocumentTable::document(const QString &path)
 {
     CloudPath::requireDocument(path);
     SqliteFile::Statement select(m_file, "SELECT fields FROM documents WHERE collection = ?1 AND id = ?2");
-    select.bind(1, CloudPath::parentOf(path)).bind(2, path.section(QLatin1Char('/'), -1));
+    select.bind(1, CloudPath::parentOf(path)).bind(2, idOf(path));
     if (!select.step())
         return std::nullopt;
     return CloudDocument{path, decoded(select.text(0))};
@@ -51,16 +161,38 @@ std::optional<CloudDocument> DocumentTable::document(const QString &path)
 
 void DocumentTable::write(const QString &path, const CloudFields &fields)
 {
+    const QString collection = CloudPath::parentOf(path);
+    const QString id = idOf(path);
     SqliteFile::Statement upsert(m_file, "INSERT OR REPLACE INTO documents (collection, id, fields) VALUES (?1, ?2, ?3)");
-    upsert.bind(1, CloudPath::parentOf(path)).bind(2, path.section(QLatin1Char('/'), -1)).bind(3, encoded(fields));
+    upsert.bind(1, collection).bind(2, id).bind(3, encoded(fields));
     upsert.step();
+    SqliteFile::Statement unindex(m_file, "DELETE FROM document_index WHERE collection = ?1 AND id = ?2");
+    unindex.bind(1, collection).bind(2, id);
+    unindex.step();
+    SqliteFile::Statement index(m_file, "INSERT OR IGNORE INTO document_index (field, value, collection, id) VALUES (?1, ?2, ?3, ?4)");
+    for (const QString &field : indexedFields()) {
+        const auto value = fields.constFind(field);
+        if (value == fields.constEnd() || value->typeId() != QMetaType::QString)
+            continue;
+        index.bind(1, field).bind(2, value->toString()).bind(3, collection).bind(4, id);
+        index.step();
+        index.reset();
+    }
+}
+
+void DocumentTable::eraseOne(const QString &collection, const QString &id)
+{
+    SqliteFile::Statement remove(m_file, "DELETE FROM documents WHERE collection = ?1 AND id = ?2");
+    remove.bind(1, collection).bind(2, id);
+    remove.step();
+    SqliteFile::Statement unindex(m_file, "DELETE FROM document_index WHERE collection = ?1 AND id = ?2");
+    unindex.bind(1, collection).bind(2, id);
+    unindex.step();
 }
 
 void DocumentTable::erase(const QString &path)
 {
-    SqliteFile::Statement remove(m_file, "DELETE FROM documents WHERE collection = ?1 AND id = ?2");
-    remove.bind(1, CloudPath::parentOf(path)).bind(2, path.section(QLatin1Char('/'), -1));
-    remove.step();
+    m_file.transaction([&] { eraseOne(CloudPath::parentOf(path), idOf(path)); });
 }
 
 void DocumentTable::apply(const QList<CloudWrite> &writes, bool strictUpdate)
@@ -88,19 +220,21 @@ void DocumentTable::apply(const QList<CloudWrite> &writes, bool strictUpdate)
                 break;
             }
             case CloudWrite::Kind::Delete:
-                erase(w.path);
+                eraseOne(CloudPath::parentOf(w.path), idOf(w.path));
                 break;
             }
         }
     });
 }
 
-void DocumentTable::put(const QList<CloudDocument> &documents)
+void DocumentTable::put(const QList<CloudDocument> &documents, const QList<QString> &gone)
 {
-    if (documents.isEmpty())
+    if (documents.isEmpty() && gone.isEmpty())
         return;
     m_file.transaction([&] {
         for (const CloudDocument &doc : documents)
             write(doc.path, doc.fields);
+        for (const QString &path : gone)
+            eraseOne(CloudPath::parentOf(path), idOf(path));
     });
 }

@@ -8,11 +8,21 @@
 // Documents kept in one SQLite table, keyed by (collection path, id), fields stored in the
 // typed JSON form. The embedded store is this table; the Firestore client keeps its offline
 // cache in one too.
+//
+// The text values of the fields the desk filters on ("ipAddress", "roomNumber") are indexed in
+// a side table, so a query with an equality on one of them reads and decodes only the
+// documents that hold that value, not the whole collection.
 class DocumentTable {
 public:
     explicit DocumentTable(SqliteFile &file);
 
+    static const QStringList &indexedFields();
+
+    // Results in the order Firestore gives: by the inequality fields' values, then by id.
     QList<CloudDocument> query(const CloudQuery &query);
+    // Every document of every collection named `query.collection` (a collection id such as
+    // "guestData", wherever it sits), filtered, ordered by collection and id; no limit.
+    QList<CloudDocument> groupQuery(const CloudQuery &query);
     std::optional<CloudDocument> document(const QString &path);
 
     // Applies the writes in order inside one transaction. With `strictUpdate`, an update of a
@@ -20,11 +30,14 @@ public:
     // without it, such an update is skipped (a cache need not hold every document, and a
     // partial document would answer later queries wrongly).
     void apply(const QList<CloudWrite> &writes, bool strictUpdate);
-    void put(const QList<CloudDocument> &documents);
+    // Stores the documents and erases the paths `gone`, in one transaction.
+    void put(const QList<CloudDocument> &documents, const QList<QString> &gone = {});
     void erase(const QString &path);
 
 private:
     void write(const QString &path, const CloudFields &fields);
+    void eraseOne(const QString &collection, const QString &id);
+    void buildIndex();
 
     SqliteFile &m_file;
 };

@@ -33,6 +33,19 @@ const char *operatorName(CloudFilterOp op)
     return "EQUAL";
 }
 
+// The cached documents not among what the server answered.
+QList<QString> goneFrom(const QList<CloudDocument> &cached, const QList<CloudDocument> &answer)
+{
+    QSet<QString> present;
+    for (const CloudDocument &doc : answer)
+        present.insert(doc.path);
+    QList<QString> gone;
+    for (const CloudDocument &doc : cached)
+        if (!present.contains(doc.path))
+            gone << doc.path;
+    return gone;
+}
+
 QJsonObject fieldMask(const CloudFields &fields)
 {
     QJsonArray paths;
@@ -51,6 +64,9 @@ FirestoreCloudStore::FirestoreCloudStore(const CloudOptions &options, const QStr
         throw AppError(QStringLiteral("No cloud project configured"));
     m_cacheFile.exec("CREATE TABLE IF NOT EXISTS pending_writes ("
                      " seq INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)");
+    SqliteFile::Statement count(m_cacheFile, "SELECT COUNT(*) FROM pending_writes");
+    count.step();
+    m_pendingWrites = int(count.integer(0));
     if (pendingWrites() > 0)
         retryPendingWrites();
 }
@@ -168,18 +184,71 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::runQuery(CloudQuery query
 
 void FirestoreCloudStore::remember(const CloudQuery &query, const QList<CloudDocument> &result)
 {
-    m_cache.put(result);
-    if (query.limit > 0 && result.size() >= query.limit)
+    if (query.limit > 0 && result.size() >= query.limit) {
+        m_cache.put(result);
         return;
+    }
     // What the server no longer has under this query must not come back from the cache.
-    QSet<QString> present;
-    for (const CloudDocument &doc : result)
-        present.insert(doc.path);
     CloudQuery all = query;
     all.limit = 0;
-    for (const CloudDocument &cached : m_cache.query(all))
-        if (!present.contains(cached.path))
-            m_cache.erase(cached.path);
+    m_cache.put(result, goneFrom(m_cache.query(all), result));
+}
+
+QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::runGroupQuery(CloudQuery query)
+{
+    for (const CloudFilter &f : query.filters)
+        if (f.op != CloudFilterOp::Equal)
+            throw CloudError(CloudError::Code::InvalidArgument, QStringLiteral("A group read takes equality filters only"));
+    QJsonObject body = queryBody(query);
+    QJsonObject structured = body.value(QLatin1String("structuredQuery")).toObject();
+    structured.insert(QStringLiteral("from"), QJsonArray{QJsonObject{{QStringLiteral("collectionId"), query.collection},
+                                                                     {QStringLiteral("allDescendants"), true}}});
+    structured.insert(QStringLiteral("orderBy"),
+                      QJsonArray{QJsonObject{{QStringLiteral("field"), QJsonObject{{QStringLiteral("fieldPath"), QStringLiteral("__name__")}}},
+                                             {QStringLiteral("direction"), QStringLiteral("ASCENDING")}}});
+    structured.insert(QStringLiteral("limit"), m_groupPageSize);
+    QList<CloudDocument> all;
+    for (;;) {
+        if (!all.isEmpty())
+            structured.insert(QStringLiteral("startAt"),
+                              QJsonObject{{QStringLiteral("values"), QJsonArray{QJsonObject{{QStringLiteral("referenceValue"), fullName(all.last().path)}}}},
+                                          {QStringLiteral("before"), false}});
+        body.insert(QStringLiteral("structuredQuery"), structured);
+        const QJsonDocument answer = co_await call("POST", QStringLiteral(":runQuery"), QJsonDocument(body).toJson(QJsonDocument::Compact));
+        QList<CloudDocument> page;
+        for (const QJsonValue &item : answer.array()) {
+            const QJsonObject document = item.toObject().value(QLatin1String("document")).toObject();
+            if (!document.isEmpty())
+                page.append(CloudDocument{pathOf(document.value(QLatin1String("name")).toString()),
+                                          CloudValue::decodeFields(document.value(QLatin1String("fields")).toObject())});
+        }
+        all += page;
+        // Each page reaches the cache in one transaction; the last one also drops what the
+        // server no longer has in the group.
+        if (page.size() < m_groupPageSize) {
+            m_cache.put(page, goneFrom(m_cache.groupQuery(query), all));
+            co_return all;
+        }
+        m_cache.put(page);
+    }
+}
+
+QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::getGroup(CloudQuery query)
+{
+    if (pendingWrites() > 0)
+        co_return m_cache.groupQuery(query);
+    bool offline = false;
+    QList<CloudDocument> result;
+    try {
+        result = co_await runGroupQuery(query);
+    } catch (const CloudError &e) {
+        if (e.code() != CloudError::Code::Unavailable)
+            throw;
+        offline = true;
+    }
+    if (offline)
+        co_return m_cache.groupQuery(query);
+    co_return result;
 }
 
 QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::get(CloudQuery query)
@@ -265,13 +334,12 @@ void FirestoreCloudStore::enqueue(const QJsonObject &body)
     SqliteFile::Statement insert(m_cacheFile, "INSERT INTO pending_writes (body) VALUES (?1)");
     insert.bind(1, QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
     insert.step();
+    ++m_pendingWrites;
 }
 
 int FirestoreCloudStore::pendingWrites()
 {
-    SqliteFile::Statement count(m_cacheFile, "SELECT COUNT(*) FROM pending_writes");
-    count.step();
-    return int(count.integer(0));
+    return m_pendingWrites;
 }
 
 void FirestoreCloudStore::retryPendingWrites()
@@ -335,6 +403,7 @@ QCoro::Task<> FirestoreCloudStore::replay()
         SqliteFile::Statement drop(m_cacheFile, "DELETE FROM pending_writes WHERE seq = ?1");
         drop.bind(1, seq);
         drop.step();
+        m_pendingWrites = std::max(0, m_pendingWrites - 1);
         replayedAny = true;
     }
     m_replaying = false;

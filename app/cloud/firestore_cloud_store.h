@@ -22,6 +22,7 @@ public:
     ~FirestoreCloudStore() override;
 
     QCoro::Task<QList<CloudDocument>> get(CloudQuery query) override;
+    QCoro::Task<QList<CloudDocument>> getGroup(CloudQuery query) override;
     QCoro::Task<std::optional<CloudDocument>> getDocument(QString path) override;
     QCoro::Task<> commit(CloudWriteBatch batch) override;
     std::unique_ptr<CloudSubscription> listen(CloudQuery query) override;
@@ -32,6 +33,9 @@ public:
     // network back) instead of at the next back-off wait.
     void retryPendingWrites();
 
+    // Documents per request of a collection-group read (each page cached in one transaction).
+    void setGroupPageSize(int documents) { m_groupPageSize = documents; }
+
 private:
     QString documentsRoot() const;
     QString fullName(const QString &path) const;
@@ -41,6 +45,7 @@ private:
     QJsonObject commitBody(const QList<CloudWrite> &writes) const;
     QJsonObject queryBody(const CloudQuery &query) const;
     QCoro::Task<QList<CloudDocument>> runQuery(CloudQuery query);
+    QCoro::Task<QList<CloudDocument>> runGroupQuery(CloudQuery query);
     void remember(const CloudQuery &query, const QList<CloudDocument> &result);
     void enqueue(const QJsonObject &body);
     QCoro::Task<> replay();
@@ -53,6 +58,8 @@ private:
     DocumentTable m_cache;
     LiveQuerySet m_live;
     TimerHandle m_poll;
+    int m_pendingWrites = 0; // rows of pending_writes, counted once at start
+    int m_groupPageSize = 1000;
     bool m_replaying = false;
     Millis m_replayWait;
     TimerHandle m_replayTimer;

@@ -25,6 +25,8 @@ SqliteFile::SqliteFile(const QString &path) : m_path(path)
 
 SqliteFile::~SqliteFile()
 {
+    for (const Kept &kept : std::as_const(m_kept))
+        sqlite3_finalize(kept.stmt);
     sqlite3_close(m_db);
 }
 
@@ -51,13 +53,34 @@ qint64 SqliteFile::changes() const
 
 SqliteFile::Statement::Statement(SqliteFile &file, const char *sql) : m_file(file)
 {
-    if (sqlite3_prepare_v2(file.m_db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+    const auto kept = file.m_kept.find(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))));
+    if (kept != file.m_kept.end() && !kept->inUse) {
+        kept->inUse = true;
+        m_stmt = kept->stmt;
+        m_kept = true;
+        return;
+    }
+    if (sqlite3_prepare_v3(file.m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK)
         file.fail(QStringLiteral("prepare"));
+    if (kept == file.m_kept.end()) {
+        file.m_kept.insert(QByteArray(sql), Kept{m_stmt, true});
+        m_kept = true;
+    }
 }
 
 SqliteFile::Statement::~Statement()
 {
-    sqlite3_finalize(m_stmt);
+    if (!m_kept) {
+        sqlite3_finalize(m_stmt);
+        return;
+    }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    for (Kept &kept : m_file.m_kept)
+        if (kept.stmt == m_stmt) {
+            kept.inUse = false;
+            break;
+        }
 }
 
 SqliteFile::Statement &SqliteFile::Statement::bind(int index, const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -17,6 +19,8 @@ public:
     SqliteFile(const SqliteFile &) = delete;
     SqliteFile &operator=(const SqliteFile &) = delete;
 
+    // A statement is prepared once per connection and kept: constructing one with the same SQL
+    // text again reuses the prepared form (a second one in use at the same time gets its own).
     class Statement {
     public:
         Statement(SqliteFile &file, const char *sql);
@@ -35,6 +39,7 @@ public:
     private:
         SqliteFile &m_file;
         sqlite3_stmt *m_stmt = nullptr;
+        bool m_kept = false; // taken from the file's prepared statements; reset, not finalised
     };
 
     void exec(const char *sql);
@@ -60,4 +65,10 @@ public:
 private:
     QString m_path;
     sqlite3 *m_db = nullptr;
+    // Prepared statements by SQL text, with whether one is handed out right now.
+    struct Kept {
+        sqlite3_stmt *stmt = nullptr;
+        bool inUse = false;
+    };
+    QHash<QByteArray, Kept> m_kept;
 };

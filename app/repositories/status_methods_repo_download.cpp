@@ -3,6 +3,7 @@
 // Documents with missing fields or values of the wrong kind are skipped with a log line.
 #include "repositories/status_methods_repo.h"
 
+#include "cloud/cloud_read_session.h"
 #include "logger.h"
 #include "model/map_fields.h"
 #include "repositories/cloud_sync_support.h"
@@ -53,6 +54,16 @@ std::optional<qint64> integerField(const CloudDocument &doc, const QString &fiel
 
 QCoro::Task<> StatusRepo::syncAllData()
 {
+    // The download's reads go through one read session: "rooms", read by two parts, is fetched
+    // once, and the stays of every room come from one group read.
+    const std::shared_ptr<CloudStore> store = firestore;
+    firestore = std::make_shared<CloudReadSession>(store);
+    struct Restore {
+        StatusRepo *repo;
+        std::shared_ptr<CloudStore> store;
+        ~Restore() { repo->firestore = store; }
+    } restore{this, store};
+
     co_await syncLanguageSelectionsFromFirebase();
 
     // The six parts start in this order, each running up to its first wait, then interleave.
@@ -133,7 +144,13 @@ QCoro::Task<> StatusRepo::syncGuestData()
     const QString address = ipAddress;
     if (address.isEmpty())
         co_return;
-    const auto roomDocuments = co_await firestore->get(ofAddress(QStringLiteral("rooms"), address));
+    // The stays of every room of the address come from one group read started now, alongside
+    // the read of the rooms; each room's read below is answered from it as the store would.
+    auto session = std::dynamic_pointer_cast<CloudReadSession>(firestore);
+    if (!session)
+        session = std::make_shared<CloudReadSession>(firestore);
+    session->prefetchGroup(ofAddress(QStringLiteral("guestData"), address));
+    const auto roomDocuments = co_await session->get(ofAddress(QStringLiteral("rooms"), address));
     QSet<QString> waiting;
     const auto rows = co_await dbHelper.rawQuery(
         QStringLiteral("SELECT id FROM guestData WHERE sync = 0 AND ipAddress = ?"), QVariantList() << address);
@@ -141,7 +158,7 @@ QCoro::Task<> StatusRepo::syncGuestData()
         waiting.insert(row.value(QStringLiteral("id")).toString());
     QList<GuestInfoModel> stays;
     for (const CloudDocument &roomDoc : roomDocuments) {
-        const auto documents = co_await firestore->get(
+        const auto documents = co_await session->get(
             ofAddress(guestCollection(roomDoc.id()), address).where(QStringLiteral("isActive"), CloudFilterOp::NotEqual, 0));
         for (const CloudDocument &doc : documents) {
             try {

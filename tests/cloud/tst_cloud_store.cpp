@@ -214,6 +214,50 @@ private Q_SLOTS:
         QVERIFY(run(store->get(CloudQuery("empty"))).isEmpty());
     }
 
+    void inequalityResultsComeOrderedByThatField_data() { backends(); }
+    void inequalityResultsComeOrderedByThatField()
+    {
+        OPEN_STORE(store);
+        CloudWriteBatch batch;
+        batch.set("rooms/r1/guestData/a", {{"isActive", 2}})
+            .set("rooms/r1/guestData/b", {{"isActive", 1}})
+            .set("rooms/r1/guestData/c", {{"isActive", "1"}})
+            .set("rooms/r1/guestData/d", {{"isActive", 1.5}})
+            .set("rooms/r1/guestData/e", {{"isActive", 0}})
+            .set("rooms/r1/guestData/f", {{"isActive", 1}});
+        run(store->commit(batch));
+        const CloudQuery stays("rooms/r1/guestData");
+        // Numbers before texts, by value; equal values by id; the limit cuts after ordering.
+        QCOMPARE(ids(run(store->get(stays.where("isActive", CloudFilterOp::NotEqual, 0)))), QStringList({"b", "f", "d", "a", "c"}));
+        QCOMPARE(ids(run(store->get(stays.where("isActive", CloudFilterOp::NotEqual, 0).limitTo(2)))), QStringList({"b", "f"}));
+        QCOMPARE(ids(run(store->get(stays.where("isActive", CloudFilterOp::GreaterThan, 0)))), QStringList({"b", "f", "d", "a"}));
+    }
+
+    void indexedFieldsFollowEveryWrite_data() { backends(); }
+    void indexedFieldsFollowEveryWrite()
+    {
+        OPEN_STORE(store);
+        const CloudQuery rooms("rooms");
+        run(store->set("rooms/r1", {{"roomNumber", "101"}, {"ipAddress", "10.0.0.1"}}));
+        run(store->set("rooms/r2", {{"roomNumber", 101}, {"ipAddress", "10.0.0.1"}}));
+        QCOMPARE(ids(run(store->get(rooms.whereEqual("roomNumber", "101")))), QStringList({"r1"}));
+        QCOMPARE(ids(run(store->get(rooms.whereEqual("roomNumber", 101)))), QStringList({"r2"}));
+        run(store->setMerge("rooms/r1", {{"roomNumber", "102"}}));
+        QVERIFY(run(store->get(rooms.whereEqual("roomNumber", "101"))).isEmpty());
+        QCOMPARE(ids(run(store->get(rooms.whereEqual("roomNumber", "102").whereEqual("ipAddress", "10.0.0.1")))), QStringList({"r1"}));
+        run(store->update("rooms/r1", {{"ipAddress", "10.0.0.2"}}));
+        QCOMPARE(ids(run(store->get(rooms.whereEqual("ipAddress", "10.0.0.1")))), QStringList({"r2"}));
+        QCOMPARE(ids(run(store->get(rooms.whereEqual("ipAddress", "10.0.0.2")))), QStringList({"r1"}));
+        run(store->set("rooms/r1", {{"guestName", "vacant"}}));
+        QVERIFY(run(store->get(rooms.whereEqual("ipAddress", "10.0.0.2"))).isEmpty());
+        run(store->set("rooms/r1", {{"ipAddress", "10.0.0.2"}}));
+        run(store->remove("rooms/r1"));
+        QVERIFY(run(store->get(rooms.whereEqual("ipAddress", "10.0.0.2"))).isEmpty());
+        // Same value in another collection stays apart.
+        run(store->set("wakeup/w1", {{"ipAddress", "10.0.0.1"}}));
+        QCOMPARE(ids(run(store->get(rooms.whereEqual("ipAddress", "10.0.0.1")))), QStringList({"r2"}));
+    }
+
     void subCollectionsBelongToTheirDocument_data() { backends(); }
     void subCollectionsBelongToTheirDocument()
     {
@@ -291,6 +335,21 @@ private Q_SLOTS:
         }
         EmbeddedCloudStore reopened(file);
         QCOMPARE(run(reopened.getDocument("rooms/r1"))->fields.value("roomNumber").toString(), QStringLiteral("101"));
+    }
+
+    void embeddedStoreIndexesAFileWrittenBeforeTheIndex()
+    {
+        const QString file = m_dir->filePath(QStringLiteral("old.db"));
+        {
+            SqliteFile old(file);
+            old.exec("CREATE TABLE documents (collection TEXT NOT NULL, id TEXT NOT NULL, fields TEXT NOT NULL,"
+                     " PRIMARY KEY (collection, id)) WITHOUT ROWID");
+            old.exec("INSERT INTO documents VALUES ('rooms', 'r1',"
+                     " '{\"ipAddress\":{\"stringValue\":\"10.0.0.1\"},\"roomNumber\":{\"stringValue\":\"101\"}}')");
+        }
+        EmbeddedCloudStore store(file);
+        QCOMPARE(ids(run(store.get(CloudQuery("rooms").whereEqual("ipAddress", "10.0.0.1")))), QStringList({"r1"}));
+        QCOMPARE(ids(run(store.get(CloudQuery("rooms").whereEqual("roomNumber", "101")))), QStringList({"r1"}));
     }
 
     void registeredUnderItsPluginName()

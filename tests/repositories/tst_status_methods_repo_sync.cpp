@@ -1,6 +1,8 @@
 // The status repository's push of waiting rows and its full download of a call server.
+#include "cloud/firestore_cloud_store.h"
 #include "repositories/status_methods_repo.h"
 #include "support/cloud_sync_fixture.h"
+#include "support/firestore_emulator.h"
 
 #include <QtTest>
 
@@ -66,10 +68,42 @@ class TestStatusMethodsRepoSync : public QObject {
     Q_OBJECT
     std::unique_ptr<CloudSyncFixture> f;
     DatabaseHelper db;
+    std::unique_ptr<FirestoreEmulator> m_emulator; // started by the first test that needs it
+
+    // Swaps the test's desk for one whose cloud store is `backend`; false when it cannot run here.
+    bool useBackend(const QString &backend)
+    {
+        if (backend != QLatin1String("firestore"))
+            return true;
+        if (!FirestoreEmulator::unavailableReason().isEmpty())
+            return false;
+        if (!m_emulator) {
+            m_emulator = std::make_unique<FirestoreEmulator>();
+            if (!m_emulator->start())
+                return false;
+        }
+        if (!m_emulator->isRunning() || !m_emulator->clear())
+            return false;
+        f.reset();
+        f = std::make_unique<CloudSyncFixture>([this](const QString &folder) {
+            CloudOptions options;
+            options.projectId = m_emulator->projectId();
+            options.emulatorHost = m_emulator->host();
+            auto store = std::make_shared<FirestoreCloudStore>(options, QDir(folder).filePath(QStringLiteral("cache.db")));
+            store->setGroupPageSize(2);
+            return store;
+        });
+        return true;
+    }
 
 private Q_SLOTS:
     void init() { f = std::make_unique<CloudSyncFixture>(); }
     void cleanup() { f.reset(); }
+    void cleanupTestCase()
+    {
+        if (m_emulator)
+            m_emulator->stop();
+    }
 
     // --- push ------------------------------------------------------------------------------------
 
@@ -210,6 +244,63 @@ private Q_SLOTS:
         QVERIFY(f->database.log->contains("Synced language selections from Firestore: 3"));
         QVERIFY(f->database.log->contains("Synced language selections from Firestore: 0"));
         QCOMPARE(languageApplied, 1);
+    }
+
+    void downloadStoresTheStaysThatRoomByRoomReadsGive_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("embedded") << QStringLiteral("embedded");
+        QTest::newRow("firestore") << QStringLiteral("firestore");
+    }
+    void downloadStoresTheStaysThatRoomByRoomReadsGive()
+    {
+        QFETCH(QString, backend);
+        if (!useBackend(backend))
+            QSKIP("Firestore emulator not available");
+        const QString B = QStringLiteral("10.0.0.2");
+        auto stayOf = [](const QString &roomId, qint64 active, const QString &name, const QString &address) {
+            GuestInfoModel g = stay(roomId, "1", active, 1);
+            g.guestName = name;
+            g.ipAddress = address;
+            return CloudSync::guestFields(g);
+        };
+        RoomModel other = room("R3", "101", 1);
+        other.ipAddress = B;
+        CloudWriteBatch batch;
+        batch.set("rooms/R1", CloudSync::roomFields(room("R1", "101", 1, "Ann Lee")))
+            .set("rooms/R2", CloudSync::roomFields(room("R2", "102", 1)))
+            .set("rooms/R3", CloudSync::roomFields(other))
+            .set("rooms/R4", CloudSync::roomFields(room("R4", "104", 1)))
+            // Two current stays in R1: the store gives them by "isActive", so "Second" comes last.
+            .set("rooms/R1/guestData/a", stayOf("R1", 2, "Second", A))
+            .set("rooms/R1/guestData/b", stayOf("R1", 1, "First", A))
+            .set("rooms/R1/guestData/c", stayOf("R1", 0, "Ended", A))
+            .set("rooms/R3/guestData/x", stayOf("R3", 1, "Other server", B))
+            .set("rooms/R4/guestData/y", stayOf("R4", 1, "Stay of B", B))
+            // A stay whose room document is gone.
+            .set("rooms/GONE/guestData/g", stayOf("GONE", 1, "No room", A));
+        runTask(f->cloud->commit(batch));
+
+        // What reading each room's stays in turn stores: the last stay read of a room wins.
+        QMap<QString, QString> expected;
+        for (const CloudDocument &roomDoc : runTask(f->cloud->get(CloudQuery("rooms").whereEqual("ipAddress", A))))
+            for (const CloudDocument &doc : runTask(f->cloud->get(CloudQuery(CloudSync::guestCollection(roomDoc.id()))
+                                                                      .whereEqual("ipAddress", A)
+                                                                      .where("isActive", CloudFilterOp::NotEqual, 0))))
+                expected.insert(doc.fields.value("id").toString(), doc.fields.value("guestName").toString());
+        QCOMPARE(expected, (QMap<QString, QString>{{"R1", "Second"}}));
+        f->cloud->reads = 0;
+
+        runTask(StatusRepo().syncAllData());
+
+        QMap<QString, QString> stored;
+        for (const QVariantMap &row : runTask(db.rawQuery(QStringLiteral("SELECT id, guestName FROM guestData"), {})))
+            stored.insert(row.value("id").toString(), row.value("guestName").toString());
+        QCOMPARE(stored, expected);
+        QCOMPARE(localSync(), (QMap<QString, qint64>{{"R1", 1}, {"R2", 1}, {"R4", 1}}));
+        // "rooms" is read once; the stays of all rooms come from one group read.
+        QCOMPARE(f->cloud->groupReads, 1);
+        QCOMPARE(f->cloud->reads, 6);
     }
 
     void mandatoryKeysAsTextOrArrayGiveTheSameList_data()

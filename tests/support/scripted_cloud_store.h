@@ -18,16 +18,27 @@ public:
 
     QString failWritesTo; // "" = nothing fails
     bool failReads = false;
+    bool failGroupReads = false;
     bool holdCommits = false;
     int heldCommits = 0; // commits waiting now
     int commits = 0;
+    int reads = 0; // one-shot queries
+    int groupReads = 0;
     QList<int> commitSizes;
 
     QCoro::Task<QList<CloudDocument>> get(CloudQuery query) override
     {
         if (failReads)
             throw CloudError(CloudError::Code::Unavailable, QStringLiteral("reads fail"));
+        ++reads;
         co_return co_await m_inner->get(std::move(query));
+    }
+    QCoro::Task<QList<CloudDocument>> getGroup(CloudQuery query) override
+    {
+        if (failReads || failGroupReads)
+            throw CloudError(CloudError::Code::Unavailable, QStringLiteral("reads fail"));
+        ++groupReads;
+        co_return co_await m_inner->getGroup(std::move(query));
     }
     QCoro::Task<std::optional<CloudDocument>> getDocument(QString path) override
     {
