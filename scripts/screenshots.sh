@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders every screen of the desk to PNG files under Xvfb at 1150x750, in English and in one
+# Renders every screen of the desk to PNG files under Xvfb at 1080x750, in English and in one
 # other language (German by default), for review: build/screenshots/<language>/NN-<screen>.png
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -59,22 +59,41 @@ QPixmap standIn(const QString &text, QSize size, qreal dpr, bool round)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(dpr, dpr);
-    const QRectF box(QPointF(0, 0), QSizeF(size));
-    p.setBrush(QColor(0xDD, 0xDD, 0xDD));
-    p.setPen(Qt::NoPen);
+    const QRectF box = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setBrush(QColor(0xEE, 0xEE, 0xEE));
+    p.setPen(QPen(standardGrey, 1));
     if (round)
         p.drawEllipse(box);
     else
-        p.drawRect(box);
+        p.drawRoundedRect(box, 2, 2);
+    // The code as large as the box allows: two letters across most of a disc.
     QFont f;
-    f.setPixelSize(qMax(6, size.height() / 2));
+    f.setBold(true);
+    f.setPixelSize(qMax(6, int(qMin(size.width(), size.height()) * (round ? 0.42 : 0.5))));
     p.setFont(f);
-    p.setPen(standardGrey.darker(150));
+    p.setPen(QColor(0x42, 0x42, 0x42));
     p.drawText(box, Qt::AlignCenter, text);
     p.end();
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
+}
+
+// A flag picture, or the code on a neutral disc or box. A few regions (such as Ascension, Tristan
+// da Cunha and Kosovo) have no picture in the flag set: they get the stand-in quietly. Only a
+// missing flag set is worth a warning.
+QPixmap flagPicture(const QString &folder, const QString &isoCode, QSize size, qreal dpr, bool round)
+{
+    const QString file = path(QStringLiteral("assets/flags/%1/%2.svg").arg(folder, isoCode.toLower()));
+    QPixmap pixmap = renderSvg(file, size, dpr, round);
+    if (!pixmap.isNull())
+        return pixmap;
+    if (!QFileInfo(file).dir().exists())
+        warnOnce(QStringLiteral("Flag assets missing: %1; showing country codes instead").arg(QFileInfo(file).absolutePath()));
+    else if (QFileInfo::exists(file))
+        warnOnce(QStringLiteral("Flag asset unreadable: %1").arg(file));
+    return standIn(isoCode.toUpper(), size, dpr, round);
 }
 
 } // namespace
@@ -146,25 +165,14 @@ QPixmap roundFlag(const QString &isoCode, int diameter, qreal dpr)
     const QString key = QStringLiteral("%1/%2/%3").arg(isoCode).arg(diameter).arg(dpr);
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
-    const QString file = path(QStringLiteral("assets/flags/1x1/%1.svg").arg(isoCode.toLower()));
-    QPixmap pixmap = renderSvg(file, QSize(diameter, diameter), dpr, true);
-    if (pixmap.isNull()) {
-        warnOnce(QStringLiteral("Flag asset missing or unreadable: %1").arg(file));
-        pixmap = standIn(isoCode.toUpper(), QSize(diameter, diameter), dpr, true);
-    }
+    const QPixmap pixmap = flagPicture(QStringLiteral("1x1"), isoCode, QSize(diameter, diameter), dpr, true);
     cache.insert(key, pixmap);
     return pixmap;
 }
 
 QPixmap flag(const QString &isoCode, QSize box, qreal dpr)
 {
-    const QString file = path(QStringLiteral("assets/flags/4x3/%1.svg").arg(isoCode.toLower()));
-    QPixmap pixmap = renderSvg(file, box, dpr, false);
-    if (pixmap.isNull()) {
-        warnOnce(QStringLiteral("Flag asset missing or unreadable: %1").arg(file));
-        pixmap = standIn(isoCode.toUpper(), box, dpr, false);
-    }
-    return pixmap;
+    return flagPicture(QStringLiteral("4x3"), isoCode, box, dpr, false);
 }
 
 } // namespace Assets

@@ -41,7 +41,9 @@ PhoneInputWidget::PhoneInputWidget(PhoneNumberValue initialValue, std::function<
     m_frame->setObjectName(QStringLiteral("phoneFrame"));
     m_frame->setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(m_frame);
-    row->setContentsMargins(10, 0, 0, 0);
+    // The frame's 1 px border sits outside the number, as a text field's does: the two stand
+    // equally high, and so do their error lines.
+    row->setContentsMargins(10, 1, 1, 1);
     row->setSpacing(4);
     row->addWidget(m_country);
     row->addWidget(m_edit, 1);

@@ -69,14 +69,42 @@ SnackBar::SnackBar(QWidget *window, const QString &title, const QString &message
     }
     layout->addWidget(messageLabel);
     window->installEventFilter(this);
+    hide();
+    showNext(window);
+}
+
+void SnackBar::showNext(QWidget *window)
+{
+    const auto bars = window->findChildren<SnackBar *>(Qt::FindDirectChildrenOnly); // in the order they came
+    for (SnackBar *bar : bars) {
+        if (bar->m_finished)
+            continue;
+        if (!bar->m_started)
+            bar->start();
+        return;
+    }
+}
+
+void SnackBar::start()
+{
+    m_started = true;
     place();
     QWidget::show();
     raise();
     QPointer<SnackBar> self(this);
     TimerService::instance().singleShot(Millis(displayMs), [self] {
         if (self)
-            self->deleteLater();
+            self->finish();
     });
+}
+
+void SnackBar::finish()
+{
+    m_finished = true;
+    hide();
+    deleteLater();
+    if (QWidget *window = parentWidget())
+        showNext(window);
 }
 
 void SnackBar::place()
@@ -85,8 +113,9 @@ void SnackBar::place()
     const int w = host->width();
     if (isTitled()) {
         const int width = qMin(w - 40, 700);
-        resize(width, sizeHint().height());
-        move((w - width) / 2, 20);
+        const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+        resize(width, height);
+        move((w - width) / 2, host->height() - height - 20);
     } else {
         resize(w, heightForWidth(w) > 0 ? heightForWidth(w) : sizeHint().height());
         move(0, host->height() - height());

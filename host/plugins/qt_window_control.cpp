@@ -1,9 +1,14 @@
 #include "plugins/qt_window_control.h"
 
+#include "log_sink.h"
+#include "logger.h"
+#include "runtime/service_locator.h"
+
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 QtWindowControl::QtWindowControl(QWidget *view) : m_view(view)
@@ -166,7 +171,28 @@ QCoro::Task<> QtWindowControl::setTitle(QString title)
 QCoro::Task<> QtWindowControl::setAspectRatio(double ratio)
 {
     m_aspectRatio = ratio > 0 ? ratio : 0;
+    if (m_aspectRatio > 0 && window() && !ratioFits(window()->minimumSize(), window()->maximumSize(), m_aspectRatio)) {
+        const QString warning = QStringLiteral("The aspect ratio %1 fits no window size between %2 x %3 and %4 x %5; "
+                                               "the window keeps the sizes the user gives it")
+                                    .arg(m_aspectRatio)
+                                    .arg(window()->minimumWidth())
+                                    .arg(window()->minimumHeight())
+                                    .arg(window()->maximumWidth())
+                                    .arg(window()->maximumHeight());
+        if (ServiceLocator::instance().isRegistered<LogSink>())
+            Logger::warn(warning);
+        else
+            qWarning("%s", qPrintable(warning));
+    }
     co_return;
+}
+
+bool QtWindowControl::ratioFits(QSize minimum, QSize maximum, double ratio)
+{
+    // Some height within the limits must give a width within the limits (to the pixel).
+    const double lowest = std::max<double>(minimum.width(), ratio * minimum.height());
+    const double highest = std::min<double>(maximum.width(), ratio * maximum.height());
+    return lowest <= highest + 0.5;
 }
 
 void QtWindowControl::keepAspectRatio()
@@ -175,6 +201,9 @@ void QtWindowControl::keepAspectRatio()
         return;
     const QSize min = window()->minimumSize();
     const QSize max = window()->maximumSize();
+    // A ratio the limits cannot meet would squeeze every resize into one corner of the limits.
+    if (!ratioFits(min, max, m_aspectRatio))
+        return;
     const int width = window()->width();
     const int height = std::clamp(int(std::lround(width / m_aspectRatio)), min.height(), max.height());
     const int fittedWidth = std::clamp(int(std::lround(height * m_aspectRatio)), min.width(), max.width());

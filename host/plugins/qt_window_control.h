@@ -35,6 +35,8 @@ public:
     void close() override;
 
     double aspectRatio() const { return m_aspectRatio; }
+    // True when some size within the limits has the width-to-height ratio `ratio`.
+    static bool ratioFits(QSize minimum, QSize maximum, double ratio);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

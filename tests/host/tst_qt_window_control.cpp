@@ -1,5 +1,7 @@
 #include "plugins/qt_window_control.h"
 
+#include "support/log_capture.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -10,6 +12,17 @@ T await(QCoro::Task<T> task)
     return QCoro::waitFor(std::move(task));
 }
 void await(QCoro::Task<> task) { QCoro::waitFor(std::move(task)); }
+
+// The desk's window as start-up leaves it: limits 400 x 600 to 1080 x 800, shown, `ratio` set.
+void prepare(QtWindowControl &control, double ratio)
+{
+    await(control.setSize(QSizeF(1150, 750)));
+    await(control.setMinimumSize(QSizeF(400, 600)));
+    await(control.setMaximumSize(QSizeF(1080, 800)));
+    await(control.show());
+    await(control.setAspectRatio(ratio));
+}
+
 } // namespace
 
 class TestQtWindowControl : public QObject {
@@ -49,6 +62,77 @@ private Q_SLOTS:
         QCOMPARE(window.windowType(), Qt::Window);
         QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!window.autoFillBackground());
+    }
+
+    void userResizes_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("kept");
+        // 7/15 would need a window narrower than 400 or taller than 800: it is not enforced.
+        QTest::newRow("unmet ratio, 800 x 700") << 7.0 / 15 << QSize(800, 700) << QSize(800, 700);
+        QTest::newRow("unmet ratio, 1000 x 760") << 7.0 / 15 << QSize(1000, 760) << QSize(1000, 760);
+        QTest::newRow("unmet ratio, 1080 x 750") << 7.0 / 15 << QSize(1080, 750) << QSize(1080, 750);
+        QTest::newRow("unmet ratio, smallest") << 7.0 / 15 << QSize(400, 600) << QSize(400, 600);
+        QTest::newRow("met ratio binds the height") << 1.5 << QSize(960, 760) << QSize(960, 640);
+        QTest::newRow("met ratio within the minimum") << 1.5 << QSize(700, 700) << QSize(900, 600);
+    }
+    // The clerk can resize the window to any size within its limits unless a ratio that the
+    // limits can meet is set; then the ratio binds.
+    void userResizes()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, kept);
+        QWidget window;
+        QtWindowControl control(&window);
+        prepare(control, ratio);
+        QCOMPARE(window.size(), QSize(1080, 750));
+        window.windowHandle()->resize(requested);
+        QTRY_COMPARE(window.size(), kept);
+        QTest::qWait(20);
+        QCOMPARE(window.size(), kept);
+        // A second resize is free as well, so the window can always be widened again.
+        window.windowHandle()->resize(QSize(1080, 800));
+        QTRY_COMPARE(window.size(), ratio == 1.5 ? QSize(1080, 720) : QSize(1080, 800));
+    }
+
+    void ratioFitsTheLimits_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("7/15") << 7.0 / 15 << false;
+        QTest::newRow("just below 400/800") << 0.49 << false;
+        QTest::newRow("400/800") << 0.5 << true;
+        QTest::newRow("1") << 1.0 << true;
+        QTest::newRow("1080/600") << 1.8 << true;
+        QTest::newRow("wider than 1080/600") << 1.81 << false;
+    }
+    void ratioFitsTheLimits()
+    {
+        QFETCH(double, ratio);
+        QFETCH(bool, fits);
+        QCOMPARE(QtWindowControl::ratioFits(QSize(400, 600), QSize(1080, 800), ratio), fits);
+    }
+
+    // The unmet ratio is told once, when it is set, and not at every resize.
+    void unmetRatioIsLoggedOnce()
+    {
+        LogCapture log;
+        QWidget window;
+        QtWindowControl control(&window);
+        prepare(control, 7.0 / 15);
+        window.windowHandle()->resize(QSize(800, 700));
+        QTRY_COMPARE(window.size(), QSize(800, 700));
+        window.windowHandle()->resize(QSize(900, 700));
+        QTRY_COMPARE(window.size(), QSize(900, 700));
+        const QStringList warnings = log.texts(LogLevel::Warning);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral("400 x 600")), qPrintable(warnings.first()));
+        LogCapture quiet;
+        QtWindowControl met(&window);
+        await(met.setAspectRatio(1.5));
+        QVERIFY(quiet.texts(LogLevel::Warning).isEmpty());
     }
 
     void leavesFullScreenMaximisedAndMinimised()

@@ -1,6 +1,9 @@
 #include "widgets/country_picker.h"
 #include "widgets/phone_input_widget.h"
 
+#include "widgets/custom_text_form_field.h"
+
+#include <QHBoxLayout>
 #include <QtTest>
 
 class TestPhoneInputWidget : public QObject {
@@ -62,6 +65,39 @@ private Q_SLOTS:
         QCOMPARE(field.errorText(), QStringLiteral("Phone Number can not be empty"));
         QTest::keyClicks(field.numberEdit(), QStringLiteral("5"));
         QCOMPARE(field.errorText(), QString());
+    }
+
+    // Beside a text field (phone and e-mail share a row of the guest form) the phone field
+    // stands exactly as high, so the two error lines sit on one line.
+    void standsLevelWithATextFieldBesideIt()
+    {
+        QWidget row;
+        auto *layout = new QHBoxLayout(&row);
+        auto *phone = new PhoneInputWidget({}, {}, [](const PhoneNumberValue &) -> std::optional<QString> {
+            return QStringLiteral("Phone Number can not be empty");
+        });
+        auto *email = new CustomTextFormField(QString(), [](const QString &) -> std::optional<QString> {
+            return QStringLiteral("Email cannot be empty");
+        });
+        layout->addWidget(phone, 1, Qt::AlignTop);
+        layout->addWidget(email, 1, Qt::AlignTop);
+        row.resize(900, 200);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QWidget *frame = phone->numberEdit()->parentWidget();
+        QCOMPARE(frame->height(), email->lineEdit()->height());
+        QVERIFY(!phone->validate());
+        QVERIFY(!email->validate());
+        QTRY_COMPARE(phone->height(), email->height());
+        const auto errorLine = [&](QWidget *field, const QString &text) {
+            for (auto *label : field->findChildren<QLabel *>())
+                if (label->isVisible() && label->text() == text)
+                    return label->mapTo(&row, QPoint(0, 0)).y();
+            return -1;
+        };
+        const int phoneError = errorLine(phone, QStringLiteral("Phone Number can not be empty"));
+        QVERIFY(phoneError > 0);
+        QCOMPARE(phoneError, errorLine(email, QStringLiteral("Email cannot be empty")));
     }
 };
 

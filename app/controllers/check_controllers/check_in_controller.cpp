@@ -38,6 +38,13 @@ void CheckInController::clear()
         field->clear();
 }
 
+void CheckInController::openFor(const QString &roomNumber)
+{
+    if (roomNumber != m_formRoomNumber)
+        clear();
+    m_formRoomNumber = roomNumber;
+}
+
 QString CheckInController::getFullName(const QString &roomNumber)
 {
     const QString first = firstNameController.text();

@@ -32,6 +32,11 @@ public:
 
     // Empties every text field; the date, names and selected fields stay.
     void clear();
+    // A form opens for `roomNumber`: what was typed for another room and left by the back arrow
+    // is emptied, so it cannot be checked in to this room; the same room keeps it.
+    void openFor(const QString &roomNumber);
+    // The room the text fields were last opened for ("" before the first opening).
+    QString formRoomNumber() const { return m_formRoomNumber; }
     // The name field for the form's first and last name and `roomNumber`; keeps the joined name
     // in fullName and the result in nameField.
     QString getFullName(const QString &roomNumber);
@@ -41,4 +46,6 @@ public:
 
 private:
     QStringList _loadSelectedFields();
+
+    QString m_formRoomNumber;
 };

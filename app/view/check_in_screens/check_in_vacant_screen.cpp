@@ -27,6 +27,7 @@ CheckInVacantScreen::~CheckInVacantScreen() = default;
 
 void CheckInVacantScreen::setUp()
 {
+    m_controller->openFor(roomNumber());
     // setCheckInDate: the stay starts today.
     m_controller->checkInDateController.setText(TimerService::instance().now().date().toString(QStringLiteral("yyyy-MM-dd")));
 }

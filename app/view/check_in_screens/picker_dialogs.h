@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QSpinBox>
 
+class QToolButton;
+
 // The 24-hour time picker of the guest and wake-up forms: hour and minute, light theme with
 // the primary colour, always 24-hour whatever the system says.
 class TimePickerDialog : public QDialog {
@@ -17,19 +19,25 @@ public:
 
     QSpinBox *hourBox() const { return m_hour; }
     QSpinBox *minuteBox() const { return m_minute; }
+    // The arrows above and below each box (the style draws none a clerk could see).
+    QToolButton *upButton(QSpinBox *box) const;
+    QToolButton *downButton(QSpinBox *box) const;
 
 private:
     QSpinBox *m_hour;
     QSpinBox *m_minute;
 };
 
-// The date picker: one month's calendar limited to [first, last].
+// The date picker: one month's calendar limited to [first, last]. Only the days that can be
+// picked look active; Enter or a double-click on a day confirms it.
 class DatePickerDialog : public QDialog {
     Q_OBJECT
 public:
     DatePickerDialog(QDate initial, QDate first, QDate last, QWidget *parent = nullptr);
     QDate date() const { return m_calendar->selectedDate(); }
     QCalendarWidget *calendar() const { return m_calendar; }
+    // A day of the shown month within the range.
+    bool isActiveDay(QDate day) const;
 
 private:
     QCalendarWidget *m_calendar;

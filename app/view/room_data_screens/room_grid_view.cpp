@@ -16,6 +16,20 @@ QColor gridLineColor()
     return c;
 }
 
+// Scroll-bar handles in the grid's grey on a light track, thick enough to find and drag.
+QString scrollBarStyle()
+{
+    return QStringLiteral("QScrollBar:vertical { background: %1; width: 14px; margin: 0; border: none; }"
+                          "QScrollBar:horizontal { background: %1; height: 14px; margin: 0; border: none; }"
+                          "QScrollBar::handle { background: %2; border-radius: 5px; margin: 2px; }"
+                          "QScrollBar::handle:vertical { min-height: 40px; }"
+                          "QScrollBar::handle:horizontal { min-width: 40px; }"
+                          "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: %3; }"
+                          "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
+                          "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+        .arg(cssColor(greySideColor), cssColor(standardGrey), cssColor(standardGrey.darker(140)));
+}
+
 int windowWidthOf(const QWidget *w)
 {
     return w->window() ? w->window()->width() : w->width();
@@ -136,6 +150,8 @@ RoomGridView::RoomGridView(RoomStatusDataSource *source, QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalScrollBar()->setStyleSheet(scrollBarStyle());
+    horizontalScrollBar()->setStyleSheet(scrollBarStyle());
     setCornerButtonEnabled(false);
     setWordWrap(false);
     connect(m_header, &QHeaderView::sectionClicked, source, &RoomStatusDataSource::toggleSort);

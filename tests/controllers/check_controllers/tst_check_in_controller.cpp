@@ -73,6 +73,22 @@ private Q_SLOTS:
         QCOMPARE(controller.selectedDate.value(), clock.now());
     }
 
+    // Typed text belongs to the room it was typed for: another room's form starts empty.
+    void openForKeepsTheTextOfTheSameRoomOnly()
+    {
+        CheckInController controller;
+        controller.openFor("101");
+        controller.firstNameController.setText("Anna");
+        controller.checkOutTimeController.setText("11:00");
+        controller.openFor("101");
+        QCOMPARE(controller.firstNameController.text(), QString("Anna"));
+        QCOMPARE(controller.checkOutTimeController.text(), QString("11:00"));
+        controller.openFor("102");
+        QCOMPARE(controller.formRoomNumber(), QString("102"));
+        QCOMPARE(controller.firstNameController.text(), QString());
+        QCOMPARE(controller.checkOutTimeController.text(), QString());
+    }
+
     void onInitLoadsTheSelectedFieldsPreference()
     {
         PreferenceStore::instance().setStringList(PreferenceKeys::selectedFields, {"Phone", "Email"});

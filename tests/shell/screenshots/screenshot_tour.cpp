@@ -1,4 +1,5 @@
-// Renders every screen of the desk, at 1150 x 750, to PNG files: the splash, the three home
+// Renders every screen of the desk, in the window the clerk gets (1080 x 750 after the window's
+// preparation), to PNG files: the splash, the three home
 // pages, every named route, the profile form with its messages and result, the language list
 // (also offline), the shared controls, the loading overlay and the country list.
 //
@@ -16,8 +17,8 @@
 #include "main.h"
 #include "platform/plugin_registry.h"
 #include "runtime/controller_registry.h"
-#include "support/fake_display_info.h"
-#include "support/fake_window_control.h"
+#include "plugins/qt_display_info.h"
+#include "plugins/qt_window_control.h"
 #include "view/app_routes.h"
 #include "view/home/home_screen.h"
 #include "view/my_app.h"
@@ -137,12 +138,11 @@ int main(int argc, char **argv)
     // The desk's own default: the embedded cloud store in the data folder.
     PluginRegistry::instance().add<CloudStore>(kCloudStorePlugin,
                                                std::make_shared<EmbeddedCloudStore>(QDir(data.path()).filePath(QStringLiteral("cloud_store.db"))));
-    auto window = std::make_shared<FakeWindowControl>();
-    PluginRegistry::instance().add<WindowControl>(QLatin1String(WindowControl::pluginName), window);
-    PluginRegistry::instance().add<DisplayInfo>(QLatin1String(DisplayInfo::pluginName), std::make_shared<FakeDisplayInfo>());
-
+    // The host's own window control prepares the view as it prepares the desk's main window.
     QWidget view;
-    view.resize(1150, 750);
+    view.resize(1280, 720);
+    PluginRegistry::instance().add<WindowControl>(QLatin1String(WindowControl::pluginName), std::make_shared<QtWindowControl>(&view));
+    PluginRegistry::instance().add<DisplayInfo>(QLatin1String(DisplayInfo::pluginName), std::make_shared<QtDisplayInfo>());
     view.show();
     g_view = &view;
     AppMain::main(&view);
@@ -162,11 +162,15 @@ int main(int argc, char **argv)
 
     pump(400);
     shoot(QStringLiteral("splash"));
-    // Chosen the way the clerk does it, so the language list ticks it and keeps it.
+    // Chosen the way the clerk does it, so the language list ticks it and keeps it. The choice is
+    // stored per call server: it is made again once the tour has chosen one.
     auto *languages = findController<LanguageController>();
     const int index = LanguageController::languageCodes().indexOf(code);
-    QCoro::waitFor(languages->setLocalIndex(index < 0 ? 0 : index));
-    QCoro::waitFor(languages->getLocalLang());
+    const auto chooseLanguage = [&] {
+        QCoro::waitFor(languages->setLocalIndex(index < 0 ? 0 : index));
+        QCoro::waitFor(languages->getLocalLang());
+    };
+    chooseLanguage();
     Navigator *nav = Navigator::root();
     while (nav->depth() != 1 || !qobject_cast<HomeScreen *>(nav->top()))
         pump(50);
@@ -191,6 +195,8 @@ int main(int argc, char **argv)
     }
 
     shootFrontDesk(nav, &view, ShotSink{pump, save});
+    chooseLanguage();
+    pump(300);
     shootBackOffice(nav, &view, ShotSink{pump, save});
     shootWakeUp(nav, ShotSink{pump, save});
 

@@ -202,6 +202,41 @@ private Q_SLOTS:
         QCOMPARE(desk.localRoom("8")->guestName, QString("vacant"));
     }
 
+    // A form left by the back arrow keeps its text for its own room only: the next room's form
+    // starts empty, so the half-typed guest cannot be checked in to the wrong room.
+    void backArrowKeepsTypedTextForTheSameRoomOnly()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom(QStringLiteral("14"));
+        desk.addRoom(QStringLiteral("15"));
+        RoomStatusScreen *grid = desk.openStatusScreen();
+        const auto leaveByBackArrow = [&] {
+            auto *page = qobject_cast<CheckInScreen *>(desk.top());
+            QVERIFY(page);
+            QTest::mouseClick(page->page()->backButton(), Qt::LeftButton);
+            QTRY_COMPARE(desk.topRoute(), QString("/status_screen"));
+        };
+
+        CheckInVacantScreen *screen = openCheckIn(desk, grid, QStringLiteral("14"));
+        QVERIFY(screen);
+        typeInto(screen->form()->field(Field::FirstName), QStringLiteral("Anna"));
+        typeInto(screen->form()->field(Field::NumberOfGuests), QStringLiteral("2"));
+        leaveByBackArrow();
+
+        screen = openCheckIn(desk, grid, QStringLiteral("14"));
+        QVERIFY(screen);
+        QCOMPARE(screen->form()->field(Field::FirstName)->text(), QString("Anna"));
+        QCOMPARE(screen->form()->field(Field::NumberOfGuests)->text(), QString("2"));
+        leaveByBackArrow();
+
+        screen = openCheckIn(desk, grid, QStringLiteral("15"));
+        QVERIFY(screen);
+        QCOMPARE(screen->form()->field(Field::FirstName)->text(), QString());
+        QCOMPARE(screen->form()->field(Field::NumberOfGuests)->text(), QString());
+        QCOMPARE(screen->form()->field(Field::CheckInDate)->text(),
+                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    }
+
     // A picked day always shows, also the day picked at the previous check-in; a cancelled picker
     // leaves the field.
     void pickedCheckOutDateShows()

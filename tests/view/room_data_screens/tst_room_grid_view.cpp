@@ -1,10 +1,12 @@
 #include "view/room_data_screens/room_grid_view.h"
 #include "view/room_data_screens/room_status_data_source.h"
 
+#include "designsystem/app_theme.h"
 #include "support/virtual_clock.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -16,11 +18,23 @@ QList<RoomStatusRow> sampleRows()
             RoomStatusDataSource::makeRow("9", "vacant", "", ""),
             RoomStatusDataSource::makeRow("100", "Anna Lee", "2026-03-06", "2026-03-08")};
 }
+// The mean grey level (0 black, 255 white) of `rect` in `picture`.
+int meanGrey(const QImage &picture, QRect rect)
+{
+    qint64 sum = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            sum += qGray(picture.pixel(x, y));
+    return int(sum / qMax(1, rect.width() * rect.height()));
+}
 } // namespace
 
 class TestRoomGridView : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The desk's own look, under which the grid is seen.
+    void initTestCase() { applyAppTheme(*qApp); }
+
     void init()
     {
         m_source = new RoomStatusDataSource;
@@ -177,6 +191,35 @@ private Q_SLOTS:
         m_grid->resize(500, 700);
         QCOMPARE(m_grid->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QTRY_VERIFY(m_grid->horizontalScrollBar()->maximum() > 0);
+    }
+
+    // With many rooms the vertical handle stands out plainly from its track.
+    void verticalScrollHandleIsPlainlyVisible()
+    {
+        QList<RoomStatusRow> rows;
+        for (int i = 1; i <= 200; ++i)
+            rows << RoomStatusDataSource::makeRow(QString::number(i), "vacant", "", "");
+        m_source->setRows(rows);
+        QScrollBar *bar = m_grid->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible() && bar->maximum() > 0);
+        QVERIFY(bar->width() >= 10);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        QVERIFY(handle.height() >= 30);
+        const QImage picture = bar->grab().toImage();
+        const QRect inner = handle.adjusted(handle.width() / 3, handle.height() / 4, -handle.width() / 3, -handle.height() / 4);
+        const QRect track(handle.x(), qMin(bar->height() - 10, handle.bottom() + 20), handle.width(), 8);
+        const int handleGrey = meanGrey(picture, inner);
+        const int trackGrey = meanGrey(picture, track.adjusted(handle.width() / 3, 0, -handle.width() / 3, 0));
+        QVERIFY2(trackGrey - handleGrey >= 60, qPrintable(QStringLiteral("handle %1, track %2").arg(handleGrey).arg(trackGrey)));
     }
 
 private:
