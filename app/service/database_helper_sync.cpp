@@ -73,18 +73,23 @@ int storeDownloaded(SqliteConnection &db, const Table<Record> &table, const QLis
     for (const Record &r : before)
         seen.insert(r.id, mapOf(r));
     int stored = 0;
+    // A later row of the same id replaces one stored by this download, as the server's order says.
+    QSet<QString> storedHere;
     for (const Record &row : rows) {
         if (honourPendingDeletions && !db.query(QStringLiteral("pending_deletions"), QStringLiteral("id = ?"), {row.id}).isEmpty())
             continue;
         const auto current = readOne(db, table, row.id);
         const auto prior = seen.constFind(row.id);
-        if (current) {
+        if (storedHere.contains(row.id)) {
+            // Stored by this download a moment ago.
+        } else if (current) {
             if (syncOf(*current) == 0 || prior == seen.constEnd() || *prior != mapOf(*current))
                 continue;
         } else if (prior != seen.constEnd()) {
             continue; // removed here after the download began
         }
         db.insert(table.name, mapOf(row), table.keys, Conflict::Replace);
+        storedHere.insert(row.id);
         ++stored;
     }
     // What the cloud no longer has (another desk removed or ended it) goes here too, unless it

@@ -55,9 +55,9 @@ private Q_SLOTS:
             << QList<RoomModel>{room("7", "vacant")} << QStringList{"GRS       ", "CHK1 7", "END       "};
         QTest::newRow("no guest name stays a check-in")
             << QList<RoomModel>{room("12", "No Guest")} << QStringList{"GRS       ", "CHK0   12", "NAM1 No Guest             12", "END       "};
-        QTest::newRow("order kept, later words dropped")
+        QTest::newRow("order kept, the whole name")
             << QList<RoomModel>{room("205", "Maria de la Cruz"), room("9", "vacant"), room("010", "Bo")}
-            << QStringList{"GRS       ", "CHK0   205", "NAM1 Maria de             205", "CHK1 9", "CHK0   010",
+            << QStringList{"GRS       ", "CHK0   205", "NAM1 Maria de la Cruz     205", "CHK1 9", "CHK0   010",
                            "NAM1 Bo                   010", "END       "};
     }
     void recordsPerRoom()

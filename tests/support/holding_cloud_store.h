@@ -64,7 +64,13 @@ public:
     }
     QCoro::Task<QList<CloudDocument>> getGroup(CloudQuery query) override
     {
-        co_return co_await m_inner->getGroup(std::move(query));
+        const bool held = takes(m_read, QStringList{query.collection});
+        if (held && m_read.when == When::BeforeWriting)
+            co_await Hold{this};
+        QList<CloudDocument> answer = co_await m_inner->getGroup(std::move(query));
+        if (held && m_read.when == When::AfterWriting)
+            co_await Hold{this};
+        co_return answer;
     }
     QCoro::Task<std::optional<CloudDocument>> getDocument(QString path) override
     {

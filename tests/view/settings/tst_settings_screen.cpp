@@ -266,7 +266,7 @@ private Q_SLOTS:
         }();
         QCOMPARE(rooms, (QStringList{"101", "102", "007"}));
         QCOMPARE(desk.sim.records(), (QStringList{"GRS       ", "CHK0   101", "NAM1 Ann Lee              101", "CHK1 102",
-                                                  "CHK0   007", "NAM1 Maria de             007", "END       "}));
+                                                  "CHK0   007", "NAM1 Maria de la Cruz     007", "END       "}));
     }
 
     void cancellingEitherResendQuestionSendsNothing_data()
