@@ -7,6 +7,34 @@
 
 namespace {
 const QString dayPattern = QStringLiteral("yyyy-MM-dd");
+
+// Reads the digits of `text` from `at` on; -1 when one is not a digit. The refresh reads
+// thousands of stored texts, and the format-driven parsers are slow for that.
+int digitsAt(QStringView text, qsizetype at, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+QDate storedDate(QStringView text)
+{
+    if (text.size() != 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return {};
+    return QDate(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+}
+
+QTime storedTime(QStringView text)
+{
+    if (text.size() != 5 || text.at(2) != QLatin1Char(':'))
+        return {};
+    return QTime(digitsAt(text, 0, 2), digitsAt(text, 3, 2));
+}
 const QStringList titles = {QStringLiteral("Time"), QStringLiteral("Date"), QStringLiteral("Destination"), QStringLiteral("Delete")};
 } // namespace
 
@@ -31,8 +59,8 @@ void WakeUpDataSource::dropPastCalls(const QDateTime &now)
     QList<WakeUpModel> kept;
     kept.reserve(m_calls.size());
     for (const WakeUpModel &call : std::as_const(m_calls)) {
-        const QDate date = QDate::fromString(call.date, dayPattern);
-        const QTime time = QTime::fromString(call.time, QStringLiteral("HH:mm"));
+        const QDate date = storedDate(call.date);
+        const QTime time = storedTime(call.time);
         if (!date.isValid() || !time.isValid()) {
             qDebug().noquote() << QStringLiteral("Error parsing date/time: ") +
                                       QStringLiteral("cannot read \"%1 %2\"").arg(call.date, call.time);
