@@ -1,5 +1,7 @@
 #include "constant/colors.h"
 
+#include <QWidget>
+
 QString cssColor(const QColor &color)
 {
     if (color.alpha() == 255)
@@ -9,4 +11,12 @@ QString cssColor(const QColor &color)
         .arg(color.green())
         .arg(color.blue())
         .arg(color.alpha());
+}
+
+void fillWithWhite(QWidget *widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, whiteColor);
+    widget->setPalette(pal);
 }

@@ -21,3 +21,7 @@ inline const QColor standardGrey = QColor::fromRgba(0xFF9E9E9E);
 
 // "#RRGGBB" or "rgba(r,g,b,a)" for style sheets.
 QString cssColor(const QColor &color);
+
+class QWidget;
+// Gives the widget the white page background of the screens.
+void fillWithWhite(QWidget *widget);

@@ -67,10 +67,7 @@ void RoomStatusScreen::build(QVBoxLayout *layout)
     m_banner.clear();
 
     auto *page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, whiteColor);
-    page->setPalette(pal);
+    fillWithWhite(page);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -45,10 +45,7 @@ MandatoryFieldsScreen::MandatoryFieldsScreen(QWidget *parent)
 void MandatoryFieldsScreen::build(QVBoxLayout *layout)
 {
     auto *page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, whiteColor);
-    page->setPalette(pal);
+    fillWithWhite(page);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -76,10 +76,7 @@ void NamePatternScreen::build(QVBoxLayout *layout)
 {
     layout->addWidget(buildAppBar(this, QString()));
     auto *page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, whiteColor);
-    page->setPalette(pal);
+    fillWithWhite(page);
     m_body = new QVBoxLayout(page);
     m_body->setContentsMargins(0, 0, 0, 0);
     m_body->setSpacing(0);

@@ -24,10 +24,7 @@ WakeUpScreen::WakeUpScreen(QWidget *parent)
 void WakeUpScreen::build(QVBoxLayout *layout)
 {
     auto *page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, whiteColor);
-    page->setPalette(pal);
+    fillWithWhite(page);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
