@@ -1,6 +1,6 @@
 # Screens, shared controls, constants and translations, on top of the core; and the module
 # the host loads (app.so in the data folder).
-set(GUI_DIRS view widgets designsystem constant app_localiazation)
+set(GUI_DIRS view widgets designsystem constant app_localiazation pdf)
 set(gui_sources)
 foreach(dir ${GUI_DIRS})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
