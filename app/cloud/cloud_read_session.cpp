@@ -1,6 +1,8 @@
 #include "cloud/cloud_read_session.h"
 
 #include "cloud/cloud_value.h"
+#include "runtime/loop_slice.h"
+#include "runtime/release_off_loop.h"
 #include "runtime/spawn.h"
 
 #include <QCoreApplication>
@@ -25,19 +27,6 @@ struct CloudReadSession::Answer {
 };
 
 namespace {
-// Goes on at the next turn of the event loop.
-struct NextTurn {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
-    }
-    void await_resume() const noexcept {}
-};
-
-// Answers from memory come without a wait; after this long of them the loop gets a turn.
-constexpr qint64 kLongestRunNs = 4'000'000;
-
 struct Arrival {
     std::shared_ptr<CloudReadSession::Answer> answer;
     bool await_ready() const noexcept { return answer->done(); }
@@ -72,7 +61,11 @@ QCoro::Task<> fill(std::shared_ptr<CloudReadSession::Answer> answer, QCoro::Task
 
 CloudReadSession::CloudReadSession(std::shared_ptr<CloudStore> inner) : m_inner(std::move(inner)) {}
 
-CloudReadSession::~CloudReadSession() = default;
+CloudReadSession::~CloudReadSession()
+{
+    // The answers of a whole download: thousands of documents.
+    releaseOffLoop(std::move(m_answers), std::move(m_groupAnswer), std::move(m_groupByCollection));
+}
 
 void CloudReadSession::prefetchGroup(CloudQuery group)
 {
@@ -117,16 +110,12 @@ QCoro::Task<QList<CloudDocument>> CloudReadSession::get(CloudQuery query)
         co_await groupArrival;
     }
     if (auto answered = fromGroup(query)) {
-        if (!m_sinceLastTurn.isValid())
-            m_sinceLastTurn.start();
-        if (m_sinceLastTurn.nsecsElapsed() > kLongestRunNs) {
-            NextTurn turn;
-            co_await turn;
-            m_sinceLastTurn.restart();
-        }
+        // Answers from memory come without a wait: the loop gets a turn between slices of them.
+        if (m_slice.due())
+            co_await m_slice.nextTurn();
         co_return *answered;
     }
-    m_sinceLastTurn.invalidate();
+    m_slice.restart();
     const QString key = keyOf(query);
     std::shared_ptr<Answer> answer = m_answers.value(key);
     if (!answer || answer->error) {

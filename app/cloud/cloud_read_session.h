@@ -2,7 +2,8 @@
 
 #include "cloud/cloud_store.h"
 
-#include <QElapsedTimer>
+#include "runtime/loop_slice.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -48,5 +49,5 @@ private:
     mutable QHash<QString, QList<CloudDocument>> m_groupByCollection; // the group answer by collection
     QSet<QString> m_written; // collections written through the session: no group answers
     int m_storeReads = 0;
-    QElapsedTimer m_sinceLastTurn; // answers from memory since the loop last had a turn
+    LoopSlice m_slice; // answers from memory since the loop last had a turn
 };

@@ -32,6 +32,11 @@ void CloudWorker::runBlocking(const std::function<void()> &job)
     QMetaObject::invokeMethod(m_context, job, Qt::BlockingQueuedConnection);
 }
 
+void CloudWorker::postDetached(std::function<void()> job)
+{
+    QMetaObject::invokeMethod(m_context, std::move(job), Qt::QueuedConnection);
+}
+
 void CloudWorker::post(std::function<void()> work, std::coroutine_handle<> resume)
 {
     QObject *loop = QCoreApplication::instance();

@@ -28,6 +28,8 @@ public:
 
     // Runs `job` on the worker and waits for it (for set-up and tear-down, not for the loop).
     void runBlocking(const std::function<void()> &job);
+    // Queues `job` behind the jobs already posted, without waiting for it.
+    void postDetached(std::function<void()> job);
 
 private:
     struct Awaiter {

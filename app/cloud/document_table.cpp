@@ -89,10 +89,11 @@ QList<CloudDocument> DocumentTable::query(const CloudQuery &query)
     QList<CloudDocument> out;
     auto collect = [&](SqliteFile::Statement &select) {
         while (select.step()) {
-            CloudFields fields = decoded(select.text(1));
+            const QString id = select.text(0);
+            CloudFields fields = fieldsOf(query.collection, id, select, 1);
             if (!CloudValue::matchesAll(fields, query.filters))
                 continue;
-            out.append(CloudDocument{query.collection + QLatin1Char('/') + select.text(0), std::move(fields)});
+            out.append(CloudDocument{query.collection + QLatin1Char('/') + id, std::move(fields)});
             // With an ordering filter the cut comes after sorting.
             if (!ordering && query.limit > 0 && out.size() >= query.limit)
                 break;
@@ -125,9 +126,10 @@ QList<CloudDocument> DocumentTable::groupQuery(const CloudQuery &query)
     QList<CloudDocument> out;
     auto collect = [&](SqliteFile::Statement &select) {
         while (select.step()) {
-            CloudFields fields = decoded(select.text(2));
+            const QString collection = select.text(0), id = select.text(1);
+            CloudFields fields = fieldsOf(collection, id, select, 2);
             if (CloudValue::matchesAll(fields, query.filters))
-                out.append(CloudDocument{select.text(0) + QLatin1Char('/') + select.text(1), std::move(fields)});
+                out.append(CloudDocument{collection + QLatin1Char('/') + id, std::move(fields)});
         }
     };
     // A collection named `group`: the whole path, or its last segment.
@@ -152,11 +154,39 @@ QList<CloudDocument> DocumentTable::groupQuery(const CloudQuery &query)
 std::optional<CloudDocument> DocumentTable::document(const QString &path)
 {
     CloudPath::requireDocument(path);
+    if (const auto kept = m_decoded.constFind(path); kept != m_decoded.constEnd())
+        return CloudDocument{path, *kept};
+    const QString collection = CloudPath::parentOf(path), id = idOf(path);
     SqliteFile::Statement select(m_file, "SELECT fields FROM documents WHERE collection = ?1 AND id = ?2");
-    select.bind(1, CloudPath::parentOf(path)).bind(2, idOf(path));
+    select.bind(1, collection).bind(2, id);
     if (!select.step())
         return std::nullopt;
-    return CloudDocument{path, decoded(select.text(0))};
+    return CloudDocument{path, fieldsOf(collection, id, select, 0)};
+}
+
+CloudFields DocumentTable::fieldsOf(const QString &collection, const QString &id, SqliteFile::Statement &row, int column)
+{
+    QString path = collection + QLatin1Char('/') + id;
+    if (const auto kept = m_decoded.constFind(path); kept != m_decoded.constEnd())
+        return *kept;
+    CloudFields fields = decoded(row.text(column));
+    // Inside a transaction the row may hold a change not yet committed: not kept.
+    if (!m_inTransaction)
+        m_decoded.insert(std::move(path), fields);
+    return fields;
+}
+
+template<typename Body>
+void DocumentTable::changing(Body body)
+{
+    m_inTransaction = true;
+    try {
+        m_file.transaction(body);
+    } catch (...) {
+        m_inTransaction = false;
+        throw;
+    }
+    m_inTransaction = false;
 }
 
 void DocumentTable::write(const QString &path, const CloudFields &fields)
@@ -166,6 +196,7 @@ void DocumentTable::write(const QString &path, const CloudFields &fields)
     SqliteFile::Statement upsert(m_file, "INSERT OR REPLACE INTO documents (collection, id, fields) VALUES (?1, ?2, ?3)");
     upsert.bind(1, collection).bind(2, id).bind(3, encoded(fields));
     upsert.step();
+    m_decoded.remove(path);
     SqliteFile::Statement unindex(m_file, "DELETE FROM document_index WHERE collection = ?1 AND id = ?2");
     unindex.bind(1, collection).bind(2, id);
     unindex.step();
@@ -185,6 +216,8 @@ void DocumentTable::eraseOne(const QString &collection, const QString &id)
     SqliteFile::Statement remove(m_file, "DELETE FROM documents WHERE collection = ?1 AND id = ?2");
     remove.bind(1, collection).bind(2, id);
     remove.step();
+    const QString path = collection + QLatin1Char('/') + id;
+    m_decoded.remove(path);
     SqliteFile::Statement unindex(m_file, "DELETE FROM document_index WHERE collection = ?1 AND id = ?2");
     unindex.bind(1, collection).bind(2, id);
     unindex.step();
@@ -192,14 +225,14 @@ void DocumentTable::eraseOne(const QString &collection, const QString &id)
 
 void DocumentTable::erase(const QString &path)
 {
-    m_file.transaction([&] { eraseOne(CloudPath::parentOf(path), idOf(path)); });
+    changing([&] { eraseOne(CloudPath::parentOf(path), idOf(path)); });
 }
 
 void DocumentTable::apply(const QList<CloudWrite> &writes, bool strictUpdate)
 {
     for (const CloudWrite &w : writes)
         CloudPath::requireDocument(w.path);
-    m_file.transaction([&] {
+    changing([&] {
         for (const CloudWrite &w : writes) {
             switch (w.kind) {
             case CloudWrite::Kind::Set:
@@ -231,7 +264,7 @@ void DocumentTable::put(const QList<CloudDocument> &documents, const QList<QStri
 {
     if (documents.isEmpty() && gone.isEmpty())
         return;
-    m_file.transaction([&] {
+    changing([&] {
         for (const CloudDocument &doc : documents)
             write(doc.path, doc.fields);
         for (const QString &path : gone)

@@ -9,6 +9,9 @@
 // typed JSON form. The embedded store is this table; the Firestore client keeps its offline
 // cache in one too.
 //
+// This file is the only writer of its table (one store per file), so the decoded fields it keeps
+// in memory stay true to it.
+//
 // The text values of the fields the desk filters on ("ipAddress", "roomNumber") are indexed in
 // a side table, so a query with an equality on one of them reads and decodes only the
 // documents that hold that value, not the whole collection.
@@ -38,6 +41,16 @@ private:
     void write(const QString &path, const CloudFields &fields);
     void eraseOne(const QString &collection, const QString &id);
     void buildIndex();
+    // Runs `body` in one transaction.
+    template<typename Body>
+    void changing(Body body);
+    // The fields of a row read by a query, decoded once and then kept.
+    CloudFields fieldsOf(const QString &collection, const QString &id, SqliteFile::Statement &row, int column);
 
     SqliteFile &m_file;
+    // Decoded fields by "collection/id": decoding the stored JSON is most of a large read. An
+    // entry goes as soon as its row changes and comes back at the next read outside a
+    // transaction, so a change rolled back is never served.
+    QHash<QString, CloudFields> m_decoded;
+    bool m_inTransaction = false;
 };

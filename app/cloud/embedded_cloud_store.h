@@ -21,6 +21,9 @@ public:
     QCoro::Task<> commit(CloudWriteBatch batch) override;
     std::unique_ptr<CloudSubscription> listen(CloudQuery query) override;
 
+    // The thread the file is read and written on (tests hold it to see what waits for it).
+    CloudWorker &worker() { return m_worker; }
+
 private:
     // Declared first: destroyed last, after the jobs that use the file have run.
     std::unique_ptr<SqliteFile> m_file;

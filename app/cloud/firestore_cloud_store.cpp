@@ -46,6 +46,110 @@ QList<QString> goneFrom(const QList<CloudDocument> &cached, const QList<CloudDoc
     return gone;
 }
 
+// A document name of the server's answer as a path under `root` (the documents root and "/").
+QString pathUnder(const QString &root, const QString &name)
+{
+    return name.startsWith(root) ? name.mid(root.size()) : name;
+}
+
+// A commit body (sent, or read back from the queue) as the writes it carries.
+QList<CloudWrite> writesOf(const QByteArray &body, const QString &root)
+{
+    QList<CloudWrite> out;
+    for (const QJsonValue &item : QJsonDocument::fromJson(body).object().value(QLatin1String("writes")).toArray()) {
+        const QJsonObject w = item.toObject();
+        if (w.contains(QLatin1String("delete"))) {
+            out.append({CloudWrite::Kind::Delete, pathUnder(root, w.value(QLatin1String("delete")).toString()), {}});
+            continue;
+        }
+        const QJsonObject document = w.value(QLatin1String("update")).toObject();
+        CloudWrite write;
+        write.path = pathUnder(root, document.value(QLatin1String("name")).toString());
+        write.fields = CloudValue::decodeFields(document.value(QLatin1String("fields")).toObject());
+        write.kind = !w.contains(QLatin1String("updateMask"))      ? CloudWrite::Kind::Set
+                     : w.contains(QLatin1String("currentDocument")) ? CloudWrite::Kind::Update
+                                                                     : CloudWrite::Kind::Merge;
+        out.append(write);
+    }
+    return out;
+}
+
+// A runQuery answer read into documents. One unreadable document must not fail the whole
+// answer: it is left out, with the warning to log.
+struct QueryAnswer {
+    QList<CloudDocument> documents;
+    QStringList skipped;
+    int items = 0;     // documents the server sent, readable or not
+    QString lastName;  // the last one's full name, where the next page starts
+};
+
+QueryAnswer readQueryAnswer(const QByteArray &body, const QString &root)
+{
+    QueryAnswer out;
+    for (const QJsonValue &item : QJsonDocument::fromJson(body).array()) {
+        const QJsonObject document = item.toObject().value(QLatin1String("document")).toObject();
+        if (document.isEmpty())
+            continue;
+        ++out.items;
+        out.lastName = document.value(QLatin1String("name")).toString();
+        const QString path = pathUnder(root, out.lastName);
+        try {
+            out.documents.append(CloudDocument{path, CloudValue::decodeFields(document.value(QLatin1String("fields")).toObject())});
+        } catch (const CloudError &e) {
+            out.skipped << QStringLiteral("Skipped cloud document %1: %2").arg(path, QString::fromUtf8(e.what()));
+        }
+    }
+    return out;
+}
+
+// The queued writes after `afterSeq`, oldest first.
+struct QueuedRows {
+    qint64 lastSeq = 0;
+    QList<CloudWrite> writes;
+};
+
+QueuedRows queuedAfter(SqliteFile &file, const QString &root, qint64 afterSeq)
+{
+    QueuedRows queued{afterSeq, {}};
+    SqliteFile::Statement rows(file, "SELECT seq, body FROM pending_writes WHERE seq > ?1 ORDER BY seq");
+    rows.bind(1, afterSeq);
+    while (rows.step()) {
+        queued.lastSeq = rows.integer(0);
+        queued.writes += writesOf(rows.text(1).toUtf8(), root);
+    }
+    return queued;
+}
+
+// Keeps a query's answer in the cache. What the server no longer has under the query must not
+// come back from the cache.
+void remember(DocumentTable &cache, const CloudQuery &query, const QList<CloudDocument> &result)
+{
+    if (query.limit > 0 && result.size() >= query.limit) {
+        cache.put(result);
+        return;
+    }
+    CloudQuery all = query;
+    all.limit = 0;
+    cache.put(result, goneFrom(cache.query(all), result));
+}
+
+// The server's answer with the desk's own queued changes laid over it, in the cache. Returns
+// the cache's answer, or nothing when no write waits.
+template<typename Answer>
+std::optional<Answer> layOver(DocumentTable &cache, const QList<CloudWrite> &writes,
+                              const std::function<bool(const QString &)> &concerns, const std::function<Answer()> &reread)
+{
+    if (writes.isEmpty())
+        return std::nullopt;
+    QList<CloudWrite> relevant;
+    for (const CloudWrite &w : writes)
+        if (concerns(w.path))
+            relevant.append(w);
+    if (!relevant.isEmpty())
+        cache.apply(relevant, false);
+    return reread();
+}
+
 QJsonObject fieldMask(const CloudFields &fields)
 {
     QJsonArray paths;
@@ -57,14 +161,15 @@ QJsonObject fieldMask(const CloudFields &fields)
 
 FirestoreCloudStore::FirestoreCloudStore(const CloudOptions &options, const QString &cacheFilePath)
     : m_options(options), m_http(options.requestTimeoutMs, options.retryBaseMs), m_auth(m_options, m_http),
-      m_cacheFile(cacheFilePath), m_cache(m_cacheFile),
-      m_live([this](CloudQuery query) { return get(std::move(query)); }), m_replayWait(options.retryBaseMs)
+      m_cacheFile(std::make_unique<SqliteFile>(cacheFilePath)), m_cache(std::make_unique<DocumentTable>(*m_cacheFile)),
+      m_worker(QStringLiteral("cloud cache")), m_live([this](CloudQuery query) { return get(std::move(query)); }),
+      m_replayWait(options.retryBaseMs)
 {
     if (!options.isConfigured())
         throw AppError(QStringLiteral("No cloud project configured"));
-    m_cacheFile.exec("CREATE TABLE IF NOT EXISTS pending_writes ("
-                     " seq INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)");
-    SqliteFile::Statement count(m_cacheFile, "SELECT COUNT(*) FROM pending_writes");
+    m_cacheFile->exec("CREATE TABLE IF NOT EXISTS pending_writes ("
+                      " seq INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)");
+    SqliteFile::Statement count(*m_cacheFile, "SELECT COUNT(*) FROM pending_writes");
     count.step();
     m_pendingWrites = int(count.integer(0));
     if (pendingWrites() > 0)
@@ -88,12 +193,6 @@ QString FirestoreCloudStore::fullName(const QString &path) const
     return documentsRoot() + QLatin1Char('/') + path;
 }
 
-QString FirestoreCloudStore::pathOf(const QString &name) const
-{
-    const QString root = documentsRoot() + QLatin1Char('/');
-    return name.startsWith(root) ? name.mid(root.size()) : name;
-}
-
 QUrl FirestoreCloudStore::url(const QString &suffix) const
 {
     const QString host = m_options.emulatorHost.isEmpty() ? QStringLiteral("https://firestore.googleapis.com")
@@ -104,7 +203,13 @@ QUrl FirestoreCloudStore::url(const QString &suffix) const
     return url;
 }
 
-QCoro::Task<QJsonDocument> FirestoreCloudStore::call(QByteArray method, QString suffix, QByteArray body)
+template<typename R>
+QCoro::Task<R> FirestoreCloudStore::onCache(std::function<R()> job)
+{
+    return m_worker.run<R>(std::move(job));
+}
+
+QCoro::Task<QByteArray> FirestoreCloudStore::call(QByteArray method, QString suffix, QByteArray body)
 {
     for (int attempt = 0;; ++attempt) {
         HttpJsonClient::Request request;
@@ -117,7 +222,7 @@ QCoro::Task<QJsonDocument> FirestoreCloudStore::call(QByteArray method, QString 
         request.retryTimeouts = false;
         bool refused = false;
         try {
-            QJsonDocument answer = co_await m_http.send(request);
+            QByteArray answer = co_await m_http.sendRaw(request);
             m_serverAway = false;
             co_return answer;
         } catch (const CloudError &e) {
@@ -152,50 +257,37 @@ QJsonObject FirestoreCloudStore::commitBody(const QList<CloudWrite> &writes) con
     return {{QStringLiteral("writes"), out}};
 }
 
-QList<CloudWrite> FirestoreCloudStore::writesOf(const QByteArray &body) const
+QCoro::Task<FirestoreCloudStore::Queued> FirestoreCloudStore::queuedNow()
 {
-    QList<CloudWrite> out;
-    for (const QJsonValue &item : QJsonDocument::fromJson(body).object().value(QLatin1String("writes")).toArray()) {
-        const QJsonObject w = item.toObject();
-        if (w.contains(QLatin1String("delete"))) {
-            out.append({CloudWrite::Kind::Delete, pathOf(w.value(QLatin1String("delete")).toString()), {}});
-            continue;
-        }
-        const QJsonObject document = w.value(QLatin1String("update")).toObject();
-        CloudWrite write;
-        write.path = pathOf(document.value(QLatin1String("name")).toString());
-        write.fields = CloudValue::decodeFields(document.value(QLatin1String("fields")).toObject());
-        write.kind = !w.contains(QLatin1String("updateMask"))      ? CloudWrite::Kind::Set
-                     : w.contains(QLatin1String("currentDocument")) ? CloudWrite::Kind::Update
-                                                                     : CloudWrite::Kind::Merge;
-        out.append(write);
-    }
-    return out;
+    // No row waits for the jobs posted from now on: nothing to read.
+    if (pendingWrites() == 0)
+        co_return Queued{};
+    SqliteFile *file = m_cacheFile.get();
+    const QString root = fullName({});
+    std::function<Queued()> job = [file, root] {
+        QueuedRows rows = queuedAfter(*file, root, 0);
+        return Queued{rows.lastSeq, std::move(rows.writes)};
+    };
+    co_return co_await onCache(std::move(job));
 }
 
-FirestoreCloudStore::Queued FirestoreCloudStore::queuedWrites(qint64 afterSeq)
+void FirestoreCloudStore::serverAnswered()
 {
-    Queued queued{afterSeq, {}};
-    SqliteFile::Statement rows(m_cacheFile, "SELECT seq, body FROM pending_writes WHERE seq > ?1 ORDER BY seq");
-    rows.bind(1, afterSeq);
-    while (rows.step()) {
-        queued.lastSeq = rows.integer(0);
-        queued.writes += writesOf(rows.text(1).toUtf8());
-    }
-    return queued;
-}
-
-void FirestoreCloudStore::layOver(const QList<CloudWrite> &writes, const std::function<bool(const QString &)> &concerns)
-{
-    QList<CloudWrite> relevant;
-    for (const CloudWrite &w : writes)
-        if (concerns(w.path))
-            relevant.append(w);
-    if (!relevant.isEmpty())
-        m_cache.apply(relevant, false);
-    // The server answered: what waits can go now rather than at the next back-off.
     if (!m_replaying && pendingWrites() > 0)
         retryPendingWrites();
+}
+
+void FirestoreCloudStore::logSkipped(const QStringList &warnings)
+{
+    for (const QString &warning : warnings)
+        Logger::warn(warning);
+}
+
+QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::fromCache(CloudQuery query)
+{
+    DocumentTable *cache = m_cache.get();
+    std::function<QList<CloudDocument>()> job = [cache, query] { return cache->query(query); };
+    co_return co_await onCache(std::move(job));
 }
 
 QJsonObject FirestoreCloudStore::queryBody(const CloudQuery &query) const
@@ -219,39 +311,6 @@ QJsonObject FirestoreCloudStore::queryBody(const CloudQuery &query) const
     return {{QStringLiteral("structuredQuery"), structured}};
 }
 
-QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::runQuery(CloudQuery query)
-{
-    const QString parent = query.collection.section(QLatin1Char('/'), 0, -2);
-    const QString suffix = (parent.isEmpty() ? QString() : QLatin1Char('/') + parent) + QStringLiteral(":runQuery");
-    const QJsonDocument answer = co_await call("POST", suffix, QJsonDocument(queryBody(query)).toJson(QJsonDocument::Compact));
-    QList<CloudDocument> out;
-    for (const QJsonValue &item : answer.array()) {
-        const QJsonObject document = item.toObject().value(QLatin1String("document")).toObject();
-        if (document.isEmpty())
-            continue;
-        const QString path = pathOf(document.value(QLatin1String("name")).toString());
-        try {
-            out.append(CloudDocument{path, CloudValue::decodeFields(document.value(QLatin1String("fields")).toObject())});
-        } catch (const CloudError &e) {
-            // One unreadable document must not fail the whole answer.
-            Logger::warn(QStringLiteral("Skipped cloud document %1: %2").arg(path, QString::fromUtf8(e.what())));
-        }
-    }
-    co_return out;
-}
-
-void FirestoreCloudStore::remember(const CloudQuery &query, const QList<CloudDocument> &result)
-{
-    if (query.limit > 0 && result.size() >= query.limit) {
-        m_cache.put(result);
-        return;
-    }
-    // What the server no longer has under this query must not come back from the cache.
-    CloudQuery all = query;
-    all.limit = 0;
-    m_cache.put(result, goneFrom(m_cache.query(all), result));
-}
-
 QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::runGroupQuery(CloudQuery query)
 {
     for (const CloudFilter &f : query.filters)
@@ -265,36 +324,43 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::runGroupQuery(CloudQuery 
                       QJsonArray{QJsonObject{{QStringLiteral("field"), QJsonObject{{QStringLiteral("fieldPath"), QStringLiteral("__name__")}}},
                                              {QStringLiteral("direction"), QStringLiteral("ASCENDING")}}});
     structured.insert(QStringLiteral("limit"), m_groupPageSize);
+    DocumentTable *cache = m_cache.get();
+    const QString root = fullName({});
+    const int pageSize = m_groupPageSize;
     QList<CloudDocument> all;
+    QString lastName;
     for (;;) {
-        if (!all.isEmpty())
+        if (!lastName.isEmpty())
             structured.insert(QStringLiteral("startAt"),
-                              QJsonObject{{QStringLiteral("values"), QJsonArray{QJsonObject{{QStringLiteral("referenceValue"), fullName(all.last().path)}}}},
+                              QJsonObject{{QStringLiteral("values"), QJsonArray{QJsonObject{{QStringLiteral("referenceValue"), lastName}}}},
                                           {QStringLiteral("before"), false}});
         body.insert(QStringLiteral("structuredQuery"), structured);
-        const QJsonDocument answer = co_await call("POST", QStringLiteral(":runQuery"), QJsonDocument(body).toJson(QJsonDocument::Compact));
-        QList<CloudDocument> page;
-        for (const QJsonValue &item : answer.array()) {
-            const QJsonObject document = item.toObject().value(QLatin1String("document")).toObject();
-            if (!document.isEmpty())
-                page.append(CloudDocument{pathOf(document.value(QLatin1String("name")).toString()),
-                                          CloudValue::decodeFields(document.value(QLatin1String("fields")).toObject())});
-        }
-        all += page;
-        // Each page reaches the cache in one transaction; the last one also drops what the
-        // server no longer has in the group.
-        if (page.size() < m_groupPageSize) {
-            m_cache.put(page, goneFrom(m_cache.groupQuery(query), all));
+        const QByteArray answer = co_await call("POST", QStringLiteral(":runQuery"), QJsonDocument(body).toJson(QJsonDocument::Compact));
+        // Read and cached on the cache thread, each page in one transaction; the last one also
+        // drops what the server no longer has in the group.
+        std::function<QueryAnswer()> job = [cache, root, answer, query, all, pageSize] {
+            QueryAnswer page = readQueryAnswer(answer, root);
+            if (page.items < pageSize)
+                cache->put(page.documents, goneFrom(cache->groupQuery(query), all + page.documents));
+            else
+                cache->put(page.documents);
+            return page;
+        };
+        const QueryAnswer page = co_await onCache(std::move(job));
+        logSkipped(page.skipped);
+        all += page.documents;
+        if (page.items < pageSize)
             co_return all;
-        }
-        m_cache.put(page);
+        lastName = page.lastName;
     }
 }
 
 QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::getGroup(CloudQuery query)
 {
+    DocumentTable *cache = m_cache.get();
+    std::function<QList<CloudDocument>()> cached = [cache, query] { return cache->groupQuery(query); };
     if (pendingWrites() > 0)
-        co_return m_cache.groupQuery(query);
+        co_return co_await onCache(std::move(cached));
     bool offline = false;
     QList<CloudDocument> result;
     try {
@@ -305,7 +371,7 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::getGroup(CloudQuery query
         offline = true;
     }
     if (offline)
-        co_return m_cache.groupQuery(query);
+        co_return co_await onCache(std::move(cached));
     co_return result;
 }
 
@@ -314,39 +380,59 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::get(CloudQuery query)
     CloudPath::requireCollection(query.collection);
     // While the server is known to be away, the cache holds the desk's queued changes.
     if (m_serverAway && pendingWrites() > 0)
-        co_return m_cache.query(query);
+        co_return co_await fromCache(query);
     // Writes queued when the read starts: the replay may commit them while the read is under
     // way, so the server's answer need not show them yet.
-    const Queued before = queuedWrites(0);
+    const Queued before = co_await queuedNow();
+    const QString parent = query.collection.section(QLatin1Char('/'), 0, -2);
+    const QString suffix = (parent.isEmpty() ? QString() : QLatin1Char('/') + parent) + QStringLiteral(":runQuery");
     bool offline = false;
-    QList<CloudDocument> result;
+    QByteArray answer;
     try {
-        result = co_await runQuery(query);
+        answer = co_await call("POST", suffix, QJsonDocument(queryBody(query)).toJson(QJsonDocument::Compact));
     } catch (const CloudError &e) {
         if (e.code() != CloudError::Code::Unavailable)
             throw;
         offline = true;
     }
     if (offline)
-        co_return m_cache.query(query);
-    remember(query, result);
-    const Queued since = queuedWrites(before.lastSeq);
-    if (before.writes.isEmpty() && since.writes.isEmpty())
-        co_return result;
-    // The server's answer with the desk's own changes that it may not have yet laid over it.
-    const QString collection = query.collection;
-    layOver(before.writes + since.writes, [&collection](const QString &path) { return CloudPath::parentOf(path) == collection; });
-    co_return m_cache.query(query);
+        co_return co_await fromCache(query);
+    struct Read {
+        QueryAnswer answer;
+        bool laidOver = false;
+    };
+    DocumentTable *cache = m_cache.get();
+    SqliteFile *file = m_cacheFile.get();
+    const QString root = fullName({});
+    std::function<Read()> job = [cache, file, root, answer, query, before] {
+        Read read{readQueryAnswer(answer, root)};
+        remember(*cache, query, read.answer.documents);
+        const QList<CloudWrite> waiting = before.writes + queuedAfter(*file, root, before.lastSeq).writes;
+        const QString collection = query.collection;
+        std::function<QList<CloudDocument>()> reread = [cache, &query] { return cache->query(query); };
+        if (auto laid = layOver(*cache, waiting, [&collection](const QString &path) { return CloudPath::parentOf(path) == collection; }, reread)) {
+            read.answer.documents = std::move(*laid);
+            read.laidOver = true;
+        }
+        return read;
+    };
+    Read read = co_await onCache(std::move(job));
+    logSkipped(read.answer.skipped);
+    if (read.laidOver)
+        serverAnswered();
+    co_return std::move(read.answer.documents);
 }
 
 QCoro::Task<std::optional<CloudDocument>> FirestoreCloudStore::getDocument(QString path)
 {
     CloudPath::requireDocument(path);
+    DocumentTable *cache = m_cache.get();
+    std::function<std::optional<CloudDocument>()> cached = [cache, path] { return cache->document(path); };
     if (m_serverAway && pendingWrites() > 0)
-        co_return m_cache.document(path);
-    const Queued before = queuedWrites(0);
+        co_return co_await onCache(std::move(cached));
+    const Queued before = co_await queuedNow();
     enum class Outcome { Found, Missing, Offline } outcome = Outcome::Found;
-    QJsonDocument answer;
+    QByteArray answer;
     try {
         answer = co_await call("GET", QLatin1Char('/') + path, {});
     } catch (const CloudError &e) {
@@ -358,30 +444,45 @@ QCoro::Task<std::optional<CloudDocument>> FirestoreCloudStore::getDocument(QStri
             throw;
     }
     if (outcome == Outcome::Offline)
-        co_return m_cache.document(path);
-    std::optional<CloudDocument> doc;
-    if (outcome == Outcome::Missing) {
-        m_cache.erase(path);
-    } else {
-        doc = CloudDocument{path, CloudValue::decodeFields(answer.object().value(QLatin1String("fields")).toObject())};
-        m_cache.put({*doc});
-    }
-    const Queued since = queuedWrites(before.lastSeq);
-    if (before.writes.isEmpty() && since.writes.isEmpty())
-        co_return doc;
-    layOver(before.writes + since.writes, [&path](const QString &written) { return written == path; });
-    co_return m_cache.document(path);
+        co_return co_await onCache(std::move(cached));
+    struct Read {
+        std::optional<CloudDocument> document;
+        bool laidOver = false;
+    };
+    SqliteFile *file = m_cacheFile.get();
+    const QString root = fullName({});
+    const bool found = outcome == Outcome::Found;
+    std::function<Read()> job = [cache, file, root, answer, path, found, before, cached] {
+        Read read;
+        if (!found) {
+            cache->erase(path);
+        } else {
+            read.document = CloudDocument{path, CloudValue::decodeFields(QJsonDocument::fromJson(answer).object().value(QLatin1String("fields")).toObject())};
+            cache->put({*read.document});
+        }
+        const QList<CloudWrite> waiting = before.writes + queuedAfter(*file, root, before.lastSeq).writes;
+        if (auto laid = layOver(*cache, waiting, [&path](const QString &written) { return written == path; }, cached)) {
+            read.document = std::move(*laid);
+            read.laidOver = true;
+        }
+        return read;
+    };
+    Read read = co_await onCache(std::move(job));
+    if (read.laidOver)
+        serverAnswered();
+    co_return std::move(read.document);
 }
 
 QCoro::Task<> FirestoreCloudStore::commit(CloudWriteBatch batch)
 {
     if (batch.isEmpty())
         co_return;
-    const QJsonObject body = commitBody(batch.writes());
+    const QList<CloudWrite> writes = batch.writes();
+    const QByteArray body = QJsonDocument(commitBody(writes)).toJson(QJsonDocument::Compact);
     bool queued = pendingWrites() > 0;
     if (!queued) {
         try {
-            co_await call("POST", QStringLiteral(":commit"), QJsonDocument(body).toJson(QJsonDocument::Compact));
+            co_await call("POST", QStringLiteral(":commit"), body);
         } catch (const CloudError &e) {
             if (e.code() != CloudError::Code::Unavailable)
                 throw;
@@ -390,7 +491,8 @@ QCoro::Task<> FirestoreCloudStore::commit(CloudWriteBatch batch)
     }
     if (queued) {
         // Behind writes already waiting, so the server sees them in the order they were made.
-        enqueue(body);
+        // Counted now: the job below comes before any the replay posts.
+        ++m_pendingWrites;
         if (!m_replaying && !m_replayTimer.isActive()) {
             std::weak_ptr<bool> alive = m_alive;
             m_replayTimer = TimerService::instance().singleShot(m_replayWait, [this, alive] {
@@ -399,16 +501,20 @@ QCoro::Task<> FirestoreCloudStore::commit(CloudWriteBatch batch)
             });
         }
     }
-    m_cache.apply(batch.writes(), false);
-    m_live.refreshFor(batch.writes());
-}
-
-void FirestoreCloudStore::enqueue(const QJsonObject &body)
-{
-    SqliteFile::Statement insert(m_cacheFile, "INSERT INTO pending_writes (body) VALUES (?1)");
-    insert.bind(1, QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
-    insert.step();
-    ++m_pendingWrites;
+    DocumentTable *cache = m_cache.get();
+    SqliteFile *file = m_cacheFile.get();
+    std::function<void()> job = [cache, file, writes, body, queued] {
+        if (queued) {
+            SqliteFile::Statement insert(*file, "INSERT INTO pending_writes (body) VALUES (?1)");
+            insert.bind(1, QString::fromUtf8(body));
+            insert.step();
+        }
+        cache->apply(writes, false);
+    };
+    std::weak_ptr<bool> alive = m_alive;
+    co_await onCache(std::move(job));
+    if (alive.lock() && *alive.lock())
+        m_live.refreshFor(writes);
 }
 
 int FirestoreCloudStore::pendingWrites()
@@ -439,17 +545,31 @@ QCoro::Task<> FirestoreCloudStore::replay()
         co_return;
     m_replaying = true;
     std::weak_ptr<bool> alive = m_alive;
+    auto gone = [&alive] { return !alive.lock() || !*alive.lock(); };
+    SqliteFile *file = m_cacheFile.get();
+    DocumentTable *cache = m_cache.get();
+    const QString root = fullName({});
     bool replayedAny = false;
     for (;;) {
-        qint64 seq = 0;
-        QByteArray body;
-        {
-            SqliteFile::Statement head(m_cacheFile, "SELECT seq, body FROM pending_writes ORDER BY seq LIMIT 1");
-            if (!head.step())
-                break;
-            seq = head.integer(0);
-            body = head.text(1).toUtf8();
+        std::function<std::optional<std::pair<qint64, QByteArray>>()> head = [file]() -> std::optional<std::pair<qint64, QByteArray>> {
+            SqliteFile::Statement first(*file, "SELECT seq, body FROM pending_writes ORDER BY seq LIMIT 1");
+            if (!first.step())
+                return std::nullopt;
+            return std::make_pair(first.integer(0), first.text(1).toUtf8());
+        };
+        const int counted = pendingWrites(); // rows whose jobs come before the read
+        const auto next = co_await onCache(std::move(head));
+        if (gone())
+            co_return;
+        if (!next) {
+            // A commit queued while the read was on its way waits behind it: read again.
+            m_pendingWrites = std::max(0, m_pendingWrites - counted);
+            if (pendingWrites() > 0)
+                continue;
+            break;
         }
+        const qint64 seq = next->first;
+        const QByteArray body = next->second;
         bool unreachable = false;
         std::optional<CloudError> refusal;
         try {
@@ -460,7 +580,7 @@ QCoro::Task<> FirestoreCloudStore::replay()
             else
                 refusal = e;
         }
-        if (!alive.lock() || !*alive.lock())
+        if (gone())
             co_return;
         if (unreachable) {
             // Still offline: try again later, waiting longer each time.
@@ -472,19 +592,30 @@ QCoro::Task<> FirestoreCloudStore::replay()
             m_replayWait = std::min(m_replayWait * 2, kLongestReplayWait);
             co_return;
         }
-        if (refusal) {
+        if (refusal)
             Logger::warn(QStringLiteral("Cloud store refused a queued write: ") + QString::fromUtf8(refusal->what()));
-            // The cache holds the refused change; let the server's copy come back on next read.
-            const QList<CloudWrite> refused = writesOf(body);
-            for (const CloudWrite &w : refused)
-                m_cache.erase(w.path);
-            // Its caller was told it succeeded: whoever keeps the rows behind it must hear.
-            reportRefusedWrites(refused, *refusal);
-        }
-        SqliteFile::Statement drop(m_cacheFile, "DELETE FROM pending_writes WHERE seq = ?1");
-        drop.bind(1, seq);
-        drop.step();
+        // Counted now: jobs posted after this one find the row gone.
         m_pendingWrites = std::max(0, m_pendingWrites - 1);
+        const bool refused = refusal.has_value();
+        std::function<QList<CloudWrite>()> drop = [file, cache, root, body, seq, refused] {
+            QList<CloudWrite> writes;
+            if (refused) {
+                // The cache holds the refused change; let the server's copy come back on next read.
+                writes = writesOf(body, root);
+                for (const CloudWrite &w : writes)
+                    cache->erase(w.path);
+            }
+            SqliteFile::Statement remove(*file, "DELETE FROM pending_writes WHERE seq = ?1");
+            remove.bind(1, seq);
+            remove.step();
+            return writes;
+        };
+        const QList<CloudWrite> refusedWrites = co_await onCache(std::move(drop));
+        if (gone())
+            co_return;
+        // Its caller was told it succeeded: whoever keeps the rows behind it must hear.
+        if (refusal)
+            reportRefusedWrites(refusedWrites, *refusal);
         replayedAny = true;
     }
     m_replaying = false;

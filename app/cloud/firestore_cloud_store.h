@@ -2,6 +2,7 @@
 
 #include "cloud/cloud_options.h"
 #include "cloud/cloud_store.h"
+#include "cloud/cloud_worker.h"
 #include "cloud/document_table.h"
 #include "cloud/firebase_auth.h"
 #include "cloud/http_json_client.h"
@@ -41,39 +42,48 @@ public:
     // Documents per request of a collection-group read (each page cached in one transaction).
     void setGroupPageSize(int documents) { m_groupPageSize = documents; }
 
+    // The thread that parses answers and reads and writes the cache (tests hold it to see
+    // what waits for it).
+    CloudWorker &cacheWorker() { return m_worker; }
+
 private:
     QString documentsRoot() const;
     QString fullName(const QString &path) const;
-    QString pathOf(const QString &name) const;
     QUrl url(const QString &suffix) const;
-    QCoro::Task<QJsonDocument> call(QByteArray method, QString suffix, QByteArray body);
+    QCoro::Task<QByteArray> call(QByteArray method, QString suffix, QByteArray body);
     QJsonObject commitBody(const QList<CloudWrite> &writes) const;
     QJsonObject queryBody(const CloudQuery &query) const;
-    // A queued commit body read back as the writes it carries.
-    QList<CloudWrite> writesOf(const QByteArray &body) const;
     struct Queued {
         qint64 lastSeq = 0;
         QList<CloudWrite> writes;
     };
-    // The queued writes after `afterSeq`, oldest first.
-    Queued queuedWrites(qint64 afterSeq);
-    // Applies the queued writes that `concerns` picks to the cache, over the server's answer.
-    void layOver(const QList<CloudWrite> &writes, const std::function<bool(const QString &)> &concerns);
-    QCoro::Task<QList<CloudDocument>> runQuery(CloudQuery query);
+    // The queued writes, oldest first, as the cache thread will see them next.
+    QCoro::Task<Queued> queuedNow();
+    // Runs `job` on the cache thread, after every cache job posted before it.
+    template<typename R>
+    QCoro::Task<R> onCache(std::function<R()> job);
+    // The server answered: what waits can go now rather than at the next back-off.
+    void serverAnswered();
+    QCoro::Task<QList<CloudDocument>> fromCache(CloudQuery query);
     QCoro::Task<QList<CloudDocument>> runGroupQuery(CloudQuery query);
-    void remember(const CloudQuery &query, const QList<CloudDocument> &result);
-    void enqueue(const QJsonObject &body);
+    void logSkipped(const QStringList &warnings);
     QCoro::Task<> replay();
     void startPolling();
 
     CloudOptions m_options;
     HttpJsonClient m_http;
     FirebaseAuth m_auth;
-    SqliteFile m_cacheFile;
-    DocumentTable m_cache;
+    // The cache file is read and written on a thread of its own (parsing the server's answers
+    // too), in the order the calls were made, so a large answer never holds the event loop.
+    // Declared before the worker: destroyed after the jobs that use it have run.
+    std::unique_ptr<SqliteFile> m_cacheFile;
+    std::unique_ptr<DocumentTable> m_cache;
+    CloudWorker m_worker;
     LiveQuerySet m_live;
     TimerHandle m_poll;
-    int m_pendingWrites = 0; // rows of pending_writes, counted once at start
+    // Rows of pending_writes as the cache jobs posted from now on will find them: counted once
+    // at start, changed when a job that adds or drops one is posted.
+    int m_pendingWrites = 0;
     int m_groupPageSize = 1000;
     bool m_replaying = false;
     bool m_serverAway = false; // the last request found the server out of reach

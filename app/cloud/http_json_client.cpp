@@ -82,11 +82,17 @@ CloudError HttpJsonClient::errorFor(const Answer &a)
 
 QCoro::Task<QJsonDocument> HttpJsonClient::send(Request request)
 {
+    const QByteArray body = co_await sendRaw(std::move(request));
+    co_return QJsonDocument::fromJson(body);
+}
+
+QCoro::Task<QByteArray> HttpJsonClient::sendRaw(Request request)
+{
     Millis wait(m_retryBaseMs);
     for (int attempt = 1;; ++attempt) {
-        const Answer answer = co_await once(request);
+        Answer answer = co_await once(request);
         if (answer.status >= 200 && answer.status < 300)
-            co_return QJsonDocument::fromJson(answer.body);
+            co_return std::move(answer.body);
         if (!isTransient(answer) || attempt >= m_attempts || (answer.timedOut && !request.retryTimeouts))
             throw errorFor(answer);
         co_await TimerService::instance().sleep(wait);

@@ -31,6 +31,8 @@ public:
 
     // The answer's JSON, or a CloudError carrying the server's status and message.
     QCoro::Task<QJsonDocument> send(Request request);
+    // The answer's body unparsed, for callers that parse large answers away from the event loop.
+    QCoro::Task<QByteArray> sendRaw(Request request);
 
 private:
     struct Answer {

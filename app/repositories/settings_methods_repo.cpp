@@ -181,8 +181,11 @@ QCoro::Task<bool> SettingRepo::addRangeWrite(QString rangeText, QStringList numb
             // Waiting (sync 0) until the commit went through, then marked.
             room.sync = 0;
             created << room;
-            co_await dbHelper.insertRoom(room);
         }
+        // One local transaction for all new rooms, before anything leaves for the cloud: a
+        // transaction per room costs a disk flush each.
+        if (!created.isEmpty())
+            co_await dbHelper.insertRoomsBatch(created);
         // A range the address already has (another desk added it) is not added twice.
         const auto sameRange = co_await firestore->get(CloudQuery(QStringLiteral("roomrange"))
                                                            .whereEqual(QStringLiteral("ipAddress"), address)

@@ -11,6 +11,7 @@
 #include "model/map_fields.h"
 #include "repositories/cloud_sync_support.h"
 #include "repositories/settings_methods_repo.h"
+#include "runtime/loop_slice.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,7 +130,11 @@ QCoro::Task<> StatusRepo::syncRoomsData()
     const auto documents = co_await firestore->get(ofAddress(QStringLiteral("rooms"), address));
     QList<RoomModel> rooms;
     QStringList unreadable;
+    // Thousands of rooms: read in slices, so the loop keeps turning.
+    LoopSlice slice;
     for (const CloudDocument &doc : documents) {
+        if (slice.due())
+            co_await slice.nextTurn();
         try {
             rooms << RoomModel::fromJson(doc.fields);
         } catch (const std::exception &e) {
