@@ -219,6 +219,14 @@ public:
         runTask(DatabaseHelper().deleteDatabaseFile());
         PluginRegistry::instance().remove(kCloudStorePlugin);
     }
+    // The store closed and opened again on its file: nothing it read before is kept.
+    void reopenStore(const std::function<std::shared_ptr<CloudStore>(const QString &)> &make)
+    {
+        PluginRegistry::instance().remove(kCloudStorePlugin);
+        store.reset();
+        store = make(dir.path());
+        PluginRegistry::instance().add<CloudStore>(kCloudStorePlugin, store);
+    }
     void freshLocalDatabase()
     {
         runTask(DatabaseHelper().deleteDatabaseFile());
@@ -229,7 +237,10 @@ public:
     std::shared_ptr<CloudStore> store;
 };
 
-void download(benchmark::State &state, const std::function<std::shared_ptr<CloudStore>(const QString &)> &make, bool withBound)
+enum class Opened { Warm, JustOpened };
+
+void download(benchmark::State &state, const std::function<std::shared_ptr<CloudStore>(const QString &)> &make, bool withBound,
+              Opened opened = Opened::Warm)
 {
     Desk desk(make);
     seedHotel(*desk.store);
@@ -243,6 +254,8 @@ void download(benchmark::State &state, const std::function<std::shared_ptr<Cloud
     for (auto _ : state) {
         state.PauseTiming();
         desk.freshLocalDatabase();
+        if (opened == Opened::JustOpened)
+            desk.reopenStore(make);
         state.ResumeTiming();
         StallMeter meter;
         program += millisOf([] { runTask(StatusRepo().syncAllData()); });
@@ -261,6 +274,12 @@ void download(benchmark::State &state, const std::function<std::shared_ptr<Cloud
 void BM_DownloadFromEmbeddedStore(benchmark::State &state)
 {
     download(state, embeddedStore, false);
+}
+
+// The same from a store opened just before, which has decoded none of its documents yet.
+void BM_DownloadFromJustOpenedEmbeddedStore(benchmark::State &state)
+{
+    download(state, embeddedStore, false, Opened::JustOpened);
 }
 
 void BM_DownloadFromFirestoreEmulator(benchmark::State &state)
@@ -379,6 +398,7 @@ void BM_EmbeddedRoomRangeOnline(benchmark::State &state)
 BENCHMARK(BM_EmbeddedRoomLookUp)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_EmbeddedRoomRangeOnline)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_DownloadFromEmbeddedStore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DownloadFromJustOpenedEmbeddedStore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_DownloadFromFirestoreEmulator)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PushOfflineRoomsToFirestoreEmulator)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_PushWaitingStaysToFirestoreEmulator)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

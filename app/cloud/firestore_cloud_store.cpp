@@ -150,6 +150,14 @@ std::optional<Answer> layOver(DocumentTable &cache, const QList<CloudWrite> &wri
     return reread();
 }
 
+// After a wait on the cache thread: the store may have been closed meanwhile.
+void requireOpen(const std::weak_ptr<bool> &alive)
+{
+    const auto open = alive.lock();
+    if (!open || !*open)
+        throw CloudError(CloudError::Code::Unavailable, QStringLiteral("The cloud store was closed"));
+}
+
 QJsonObject fieldMask(const CloudFields &fields)
 {
     QJsonArray paths;
@@ -346,7 +354,9 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::runGroupQuery(CloudQuery 
                 cache->put(page.documents);
             return page;
         };
+        std::weak_ptr<bool> alive = m_alive;
         const QueryAnswer page = co_await onCache(std::move(job));
+        requireOpen(alive);
         logSkipped(page.skipped);
         all += page.documents;
         if (page.items < pageSize)
@@ -383,7 +393,9 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::get(CloudQuery query)
         co_return co_await fromCache(query);
     // Writes queued when the read starts: the replay may commit them while the read is under
     // way, so the server's answer need not show them yet.
+    std::weak_ptr<bool> alive = m_alive;
     const Queued before = co_await queuedNow();
+    requireOpen(alive);
     const QString parent = query.collection.section(QLatin1Char('/'), 0, -2);
     const QString suffix = (parent.isEmpty() ? QString() : QLatin1Char('/') + parent) + QStringLiteral(":runQuery");
     bool offline = false;
@@ -417,6 +429,7 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::get(CloudQuery query)
         return read;
     };
     Read read = co_await onCache(std::move(job));
+    requireOpen(alive);
     logSkipped(read.answer.skipped);
     if (read.laidOver)
         serverAnswered();
@@ -430,7 +443,9 @@ QCoro::Task<std::optional<CloudDocument>> FirestoreCloudStore::getDocument(QStri
     std::function<std::optional<CloudDocument>()> cached = [cache, path] { return cache->document(path); };
     if (m_serverAway && pendingWrites() > 0)
         co_return co_await onCache(std::move(cached));
+    std::weak_ptr<bool> alive = m_alive;
     const Queued before = co_await queuedNow();
+    requireOpen(alive);
     enum class Outcome { Found, Missing, Offline } outcome = Outcome::Found;
     QByteArray answer;
     try {
@@ -468,6 +483,7 @@ QCoro::Task<std::optional<CloudDocument>> FirestoreCloudStore::getDocument(QStri
         return read;
     };
     Read read = co_await onCache(std::move(job));
+    requireOpen(alive);
     if (read.laidOver)
         serverAnswered();
     co_return std::move(read.document);

@@ -179,6 +179,27 @@ private Q_SLOTS:
         QVERIFY(!run(store->getDocument("rooms/keep")).has_value());
     }
 
+    void readsAfterAFailedBatchSeeTheDocumentsAsTheyWere_data() { backends(); }
+    void readsAfterAFailedBatchSeeTheDocumentsAsTheyWere()
+    {
+        OPEN_STORE(store);
+        const CloudQuery rooms = CloudQuery("rooms").whereEqual("ipAddress", "10.0.0.1");
+        run(store->set("rooms/r1", {{"roomNumber", "101"}, {"ipAddress", "10.0.0.1"}}));
+        QCOMPARE(run(store->get(rooms)).size(), 1); // read once: the store may keep what it read
+
+        CloudWriteBatch failing;
+        failing.set("rooms/r1", {{"roomNumber", "909"}, {"ipAddress", "10.0.0.1"}}).update("rooms/missing", {{"sync", 1}});
+        QCOMPARE(failureOf(store->commit(failing)), CloudError::Code::NotFound);
+        QCOMPARE(run(store->get(rooms)).first().fields.value("roomNumber").toString(), QStringLiteral("101"));
+        QCOMPARE(run(store->getDocument("rooms/r1"))->fields.value("roomNumber").toString(), QStringLiteral("101"));
+
+        run(store->setMerge("rooms/r1", {{"roomNumber", "102"}}));
+        QCOMPARE(run(store->get(rooms)).first().fields.value("roomNumber").toString(), QStringLiteral("102"));
+        run(store->remove("rooms/r1"));
+        QVERIFY(run(store->get(rooms)).isEmpty());
+        QVERIFY(!run(store->getDocument("rooms/r1")).has_value());
+    }
+
     void batchHoldsAtMostFiveHundredWrites_data() { backends(); }
     void batchHoldsAtMostFiveHundredWrites()
     {

@@ -4,6 +4,7 @@
 #include "cloud/firestore_cloud_store.h"
 #include "support/run_task.h"
 #include "support/fake_http_server.h"
+#include "support/held_worker.h"
 #include "support/firestore_emulator.h"
 #include "support/log_capture.h"
 #include "support/tcp_proxy.h"
@@ -295,6 +296,54 @@ private Q_SLOTS:
         QTRY_COMPARE(desk.pendingWrites(), 0);
         serverRooms.removeLast();
         QCOMPARE(runTask(desk.get(CloudQuery("rooms").whereEqual("ipAddress", A))).size(), 1);
+    }
+
+    void aWriteQueuedWhileTheReplayLooksForTheNextOneIsStillSent()
+    {
+        VirtualClock clock; // back-off waits pass only when the test says so
+        bool holdCommits = true;
+        FakeHttpServer fake([&](const FakeHttpServer::Request &r) {
+            if (r.path.endsWith(":commit"))
+                return FakeHttpServer::Answer{200, "{}", holdCommits};
+            return FakeHttpServer::Answer{200, "[]"};
+        });
+        TcpProxy network(fake.port());
+        FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
+        network.setOnline(false);
+        runTask(desk.set("wakeup/w1", {{"destination", "101"}}));
+        QCOMPARE(desk.pendingWrites(), 1);
+
+        network.setOnline(true);
+        desk.networkReturned();
+        QTRY_COMPARE(fake.held(), 1); // w1 replayed, not yet answered
+        HeldWorker beforeDrop(desk.cacheWorker());
+        fake.release({});
+        QTRY_COMPARE(desk.pendingWrites(), 0); // w1's removal from the queue is on its way
+        const auto dropped = markerAfterQueuedJobs(desk.cacheWorker());
+        HeldWorker beforeNextLook(desk.cacheWorker());
+        beforeDrop.release();
+        QTRY_VERIFY(dropped->load());
+        // The replay goes on and asks the queue for the next write, behind the hold.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        // Meanwhile the network drops and the clerk's next write is queued.
+        network.setOnline(false);
+        holdCommits = false;
+        bool stored = false;
+        QCoro::Task<> write = setAndFlag(desk, "wakeup/w2", {{"destination", "102"}}, stored);
+        QTRY_COMPARE(desk.pendingWrites(), 1);
+        beforeNextLook.release();
+        QTRY_VERIFY(stored);
+
+        // The replay saw the queue before w2 reached it; w2 must still go once the server is back.
+        network.setOnline(true);
+        for (int i = 0; i < 10 && desk.pendingWrites() > 0; ++i) {
+            clock.advance(1s);
+            QTest::qWait(20);
+        }
+        QCOMPARE(desk.pendingWrites(), 0);
+        QVERIFY(fake.requests().last().body.contains("wakeup/w2"));
     }
 
     void whileTheServerIsAwayReadsAnswerFromTheCacheAtOnce()
