@@ -9,8 +9,8 @@
 
 #include <optional>
 
-// How buildText sets a row: `width` unset takes the full width of the page, `titleStyle` unset
-// takes the bold face, and `unite` sets the value in the title's style too.
+// How buildText sets a row: `width` (device units, see PdfFont::pt) unset takes the full width,
+// `titleStyle` unset takes the bold face, and `unite` sets the value in the title's style too.
 struct PdfTextOptions {
     std::optional<qreal> width;
     std::optional<QFont> titleStyle;
