@@ -276,6 +276,40 @@ private Q_SLOTS:
         QVERIFY(find(*all, QStringLiteral("1 x item 060")) < find(*all, QStringLiteral("Net total")));
     }
 
+    // Long addresses, names and links wrap inside the page: no word leaves it or runs into another.
+    void longTextsStayOnThePageWithoutOverlap()
+    {
+        REQUIRE_TOOL("pdftotext");
+        Invoice invoice = InvoiceExamples::worked();
+        const QString longAddress =
+            QStringLiteral("Building C, Floor 4, 1234 Avenida da Liberdade, Santo Antonio, 1250-096 Lisboa, Portugal, Europe");
+        invoice.supplier.address = longAddress;
+        invoice.supplier.name = QStringLiteral("The Grand Corvane Harbour Hotel and Conference Centre of the Old Town");
+        invoice.customer.guestName =
+            QStringLiteral("Maria Fernanda Albuquerque de Sousa Coutinho Vasconcelos Teixeira Magalhaes");
+        invoice.customer.email = QStringLiteral("maria.fernanda.albuquerque@example.org");
+        invoice.items[0].description = QStringLiteral("night stay in the sea-view double room with balcony and late check-out");
+        const auto read = PdfReader(PdfInvoiceApi::render(invoice)).words();
+        QVERIFY(read);
+        QVERIFY(!read->words.isEmpty());
+        const QRectF page(QPointF(0, 0), read->pageSize);
+        for (const auto &word : read->words)
+            QVERIFY2(page.contains(word.box), qPrintable(word.text));
+        for (qsizetype i = 0; i < read->words.size(); ++i)
+            for (qsizetype j = i + 1; j < read->words.size(); ++j) {
+                const auto &a = read->words[i];
+                const auto &b = read->words[j];
+                // Boxes of neighbouring lines may touch; a real overlap is more than a sliver.
+                const QRectF shared = a.box.intersected(b.box);
+                QVERIFY2(a.page != b.page || shared.isEmpty() || shared.width() < 0.5 || shared.height() < 1,
+                         qPrintable(a.text + QStringLiteral(" / ") + b.text));
+            }
+        int addressWords = 0;
+        for (const auto &word : read->words)
+            addressWords += word.page == 1 && word.text == QStringLiteral("Liberdade,");
+        QCOMPARE(addressWords, 2); // supplier block and footer
+    }
+
     // The document embeds its own font, so a viewer without Roboto shows the same page.
     void fontIsEmbedded()
     {
