@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <stdexcept>
@@ -199,6 +200,36 @@ private Q_SLOTS:
         QVERIFY(text->contains(QStringLiteral("Hotel Corvane")));
         QVERIFY(text->contains(QStringLiteral("INVOICE")));
         QVERIFY(text->contains(QStringLiteral("Invoice Summary: Quantity, Unit Price, Total Cost,VAT")));
+    }
+
+    // The terms count calendar days: a week over the change to summer time is still 7 days.
+    void paymentTermsCountCalendarDays()
+    {
+        REQUIRE_TOOL("pdftotext");
+        const QTimeZone lisbon("Europe/Lisbon");
+        if (!lisbon.isValid())
+            QSKIP("no time-zone data");
+        Invoice invoice = InvoiceExamples::worked();
+        invoice.info.date = QDateTime(QDate(2026, 3, 25), QTime(12, 0), lisbon);
+        invoice.info.dueDate = QDateTime(QDate(2026, 4, 1), QTime(12, 0), lisbon);
+        QVERIFY(invoice.info.date.secsTo(invoice.info.dueDate) < 7 * 86400); // one hour short
+        const auto text = PdfReader(PdfInvoiceApi::render(invoice)).text();
+        QVERIFY(text);
+        QVERIFY2(find(*text, QStringLiteral("Payment Terms: +7 days")) >= 0, qPrintable(*text));
+    }
+
+    // An invoice without items totals nothing instead of failing on a first item it lacks.
+    void invoiceWithoutItemsTotalsZero()
+    {
+        REQUIRE_TOOL("pdftotext");
+        Invoice invoice = InvoiceExamples::worked();
+        invoice.items.clear();
+        const auto text = PdfReader(PdfInvoiceApi::render(invoice)).text();
+        QVERIFY(text);
+        QVERIFY2(find(*text, QStringLiteral("Description +Date +Quantity")) >= 0, qPrintable(*text));
+        QVERIFY2(find(*text, QStringLiteral("Net total +\\$ 0\\.00")) >= 0, qPrintable(*text));
+        QVERIFY2(find(*text, QStringLiteral("Vat 0\\.0 % +\\$ 0\\.00")) >= 0, qPrintable(*text));
+        QVERIFY2(find(*text, QStringLiteral("Total amount due +\\$ 0\\.00")) >= 0, qPrintable(*text));
     }
 
     // A guest without a stay has no dates: the block stays empty there instead of failing.
