@@ -10,6 +10,7 @@
 #include "runtime/spawn.h"
 #include "service/database_helper.h"
 #include "utils/utils.h"
+#include "view/invoice/invoice_fields.h"
 #include "widgets/custom_button.h"
 #include "widgets/custom_fields_row.h"
 #include "widgets/custom_rich_app_text.h"
@@ -22,23 +23,10 @@
 #include <QScrollArea>
 #include <QTimer>
 
+using InvoiceFields::digitsOf;
+using InvoiceFields::notEmpty;
+
 namespace {
-Validator notEmpty(const QString &message)
-{
-    return [message](const QString &text) -> std::optional<QString> {
-        return text.trimmed().isEmpty() ? std::optional(trKey(message)) : std::nullopt;
-    };
-}
-
-QString digitsOf(const QString &text)
-{
-    QString digits;
-    for (QChar c : text)
-        if (c.isDigit())
-            digits += c;
-    return digits;
-}
-
 std::optional<double> parseNumber(const QString &text)
 {
     bool ok = false;
@@ -140,13 +128,7 @@ void InvoiceInformation::build(QVBoxLayout *layout)
     addGap(phoneColumn, gapH3);
     m_phone = new PhoneInputWidget(
         toValue(m_controller->guestPhoneNumber->value()), [this](const PhoneNumberValue &value) { phoneChanged(value); },
-        [](const PhoneNumberValue &value) -> std::optional<QString> {
-            if (value.number.trimmed().isEmpty())
-                return trKey(QStringLiteral("Phone Number can not be empty"));
-            if (!PhoneNumbers::fromTyped(value.isoCode, value.number).valid)
-                return trKey(QStringLiteral("Invalid Phone Number"));
-            return std::nullopt;
-        });
+        InvoiceFields::hotelPhone());
     m_phone->setObjectName(QStringLiteral("hotelPhone"));
     phoneColumn->addWidget(m_phone);
     phoneColumn->addStretch();

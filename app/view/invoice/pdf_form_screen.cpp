@@ -16,6 +16,7 @@
 #include "service/invoice_numbers.h"
 #include "utils/app_links.h"
 #include "utils/utils.h"
+#include "view/invoice/invoice_fields.h"
 #include "view/check_in_screens/form_icons.h"
 #include "view/invoice/invoice_information.h"
 #include "view/navigation/navigator.h"
@@ -30,18 +31,14 @@
 #include <QScrollArea>
 #include <QTimer>
 
+using InvoiceFields::digitsOf;
+using InvoiceFields::notEmpty;
+
 namespace {
 PdfFormScreen::Output &configuredOutput()
 {
     static PdfFormScreen::Output output;
     return output;
-}
-
-Validator notEmpty(const QString &message)
-{
-    return [message](const QString &text) -> std::optional<QString> {
-        return text.trimmed().isEmpty() ? std::optional(trKey(message)) : std::nullopt;
-    };
 }
 
 QWidget *labelledColumn(const QString &label, bool mandatory, QWidget *input)
@@ -78,14 +75,6 @@ int wholeNumber(const QString &text, const QString &what)
     return value;
 }
 
-QString digitsOf(const QString &text)
-{
-    QString digits;
-    for (QChar c : text)
-        if (c.isDigit())
-            digits += c;
-    return digits;
-}
 } // namespace
 
 PdfFormScreen::Output PdfFormScreen::documentOutput()
@@ -183,13 +172,7 @@ void PdfFormScreen::build(QVBoxLayout *layout)
     m_phone = new PhoneInputWidget(
         PhoneNumberValue{c->hotelPhoneNumber.value().isoCode, c->hotelPhoneNumber.value().number},
         [c](const PhoneNumberValue &value) { c->hotelPhoneNumber.set(PhoneNumber{value.isoCode, value.number}); },
-        [](const PhoneNumberValue &value) -> std::optional<QString> {
-            if (value.number.trimmed().isEmpty())
-                return trKey(QStringLiteral("Phone Number can not be empty"));
-            if (!PhoneNumbers::fromTyped(value.isoCode, value.number).valid)
-                return trKey(QStringLiteral("Invalid Phone Number"));
-            return std::nullopt;
-        });
+        InvoiceFields::hotelPhone());
     m_phone->setObjectName(QStringLiteral("hotelPhone"));
     auto *address = new CustomTextFormField(QString(), notEmpty(QStringLiteral("Hotel Address cannot be empty")));
     address->bind(&c->hotelLocationController);

@@ -4,6 +4,7 @@
 #include "pdf/pdf_invoice_api.h"
 #include "runtime/controller_registry.h"
 #include "service/database_helper.h"
+#include "support/invoice_records.h"
 #include "utils/utils.h"
 #include "view/about/about_us_screen.h"
 #include "view/invoice/invoice_information.h"
@@ -45,19 +46,7 @@ void scrollToEnd(QWidget *screen)
 void shootInvoices(Navigator *nav, QWidget *view, const ShotSink &sink, const QString &pdfPath)
 {
     const QString address = QCoro::waitFor(AppUtils::getIpAddress());
-    InvoiceInfoModel info;
-    info.hotelName = QStringLiteral("Hotel Corvane Lakeside");
-    info.hotelEmail = QStringLiteral("frontdesk@lakeside.example");
-    info.hotelPhone = QStringLiteral("4930901820");
-    info.countryCode = QStringLiteral("DE");
-    info.hotelAddress = QStringLiteral("Seestrasse 12, 10115 Berlin");
-    info.hotelRoomType = QStringLiteral("Suite");
-    info.hotelPrice = 5000;
-    info.hotelSalesTax = 7;
-    info.hotelOccupancyTax = 5;
-    info.totalTax = 600;
-    info.ipAddress = address;
-    QCoro::waitFor(DatabaseHelper().insertInvoiceInfo(info));
+    QCoro::waitFor(DatabaseHelper().insertInvoiceInfo(hotelAdlerSettings(address)));
 
     if (auto *settings = qobject_cast<InvoiceInformation *>(nav->pushNamed(QStringLiteral("/invoice")))) {
         sink.pump(400);

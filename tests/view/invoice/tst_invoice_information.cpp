@@ -4,6 +4,7 @@
 
 #include "app_localiazation/app_translation.h"
 #include "controllers/pdf_controllers/pdf_controller.h"
+#include "support/invoice_records.h"
 #include "view/front_desk_fixture.h"
 #include "widgets/custom_button.h"
 #include "widgets/custom_text_form_field.h"
@@ -48,22 +49,6 @@ std::optional<InvoiceInfoModel> save(InvoiceInformation *screen, FrontDeskFixtur
     return runTask(DatabaseHelper().getInvoiceInfo(desk.address()));
 }
 
-InvoiceInfoModel storedSettings(const QString &address)
-{
-    InvoiceInfoModel info;
-    info.hotelName = QStringLiteral("Hotel Adler");
-    info.hotelEmail = QStringLiteral("desk@adler.example");
-    info.hotelPhone = QStringLiteral("49301234567");
-    info.countryCode = QStringLiteral("DE");
-    info.hotelAddress = QStringLiteral("Unter den Linden 1, Berlin");
-    info.hotelRoomType = QStringLiteral("Suite");
-    info.hotelPrice = 4200;
-    info.hotelSalesTax = 7;
-    info.hotelOccupancyTax = 5;
-    info.totalTax = 504;
-    info.ipAddress = address;
-    return info;
-}
 } // namespace
 
 class TestInvoiceInformation : public QObject {
@@ -195,7 +180,7 @@ private Q_SLOTS:
     void storedSettingsFillTheScreen()
     {
         FrontDeskFixture desk;
-        runTask(DatabaseHelper().insertInvoiceInfo(storedSettings(desk.address())));
+        runTask(DatabaseHelper().insertInvoiceInfo(hotelAdlerSettings(desk.address())));
         InvoiceInformation *screen = open(desk);
         QVERIFY(screen);
         QCOMPARE(screen->field(QStringLiteral("Hotel Name"))->text(), QStringLiteral("Hotel Adler"));
@@ -210,7 +195,7 @@ private Q_SLOTS:
     void openingFillsTheTaxesFromTheStore()
     {
         FrontDeskFixture desk;
-        runTask(DatabaseHelper().insertInvoiceInfo(storedSettings(desk.address())));
+        runTask(DatabaseHelper().insertInvoiceInfo(hotelAdlerSettings(desk.address())));
         // A fresh start: the shared fields hold nothing yet.
         QCOMPARE(pdf()->salesTaxController.text(), QString());
         InvoiceInformation *screen = open(desk);
@@ -229,7 +214,7 @@ private Q_SLOTS:
     void saveWithoutAPhoneChangeKeepsThePhoneShown()
     {
         FrontDeskFixture desk;
-        runTask(DatabaseHelper().insertInvoiceInfo(storedSettings(desk.address())));
+        runTask(DatabaseHelper().insertInvoiceInfo(hotelAdlerSettings(desk.address())));
         InvoiceInformation *screen = open(desk);
         QVERIFY(screen);
         screen->selectRoomType(QStringLiteral("Suite"));
@@ -256,7 +241,7 @@ private Q_SLOTS:
         QFETCH(QString, hotelPhone);
         QFETCH(QString, countryCode);
         FrontDeskFixture desk;
-        runTask(DatabaseHelper().insertInvoiceInfo(storedSettings(desk.address())));
+        runTask(DatabaseHelper().insertInvoiceInfo(hotelAdlerSettings(desk.address())));
         InvoiceInformation *screen = open(desk);
         QVERIFY(screen);
         screen->phoneField()->setValue(PhoneNumberValue{country, QString()});

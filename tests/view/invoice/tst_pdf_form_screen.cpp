@@ -5,6 +5,7 @@
 
 #include "controllers/pdf_controllers/pdf_controller.h"
 #include "service/invoice_numbers.h"
+#include "support/invoice_records.h"
 #include "utils/app_links.h"
 #include "view/front_desk_fixture.h"
 #include "view/startup/guarded_zone.h"
@@ -84,19 +85,7 @@ struct InvoiceDesk : FrontDeskFixture {
         return screen;
     }
 
-    void storeSettings()
-    {
-        InvoiceInfoModel info;
-        info.hotelName = QStringLiteral("Hotel Adler");
-        info.hotelEmail = QStringLiteral("desk@adler.example");
-        info.hotelPhone = QStringLiteral("49301234567");
-        info.countryCode = QStringLiteral("DE");
-        info.hotelAddress = QStringLiteral("Unter den Linden 1, Berlin");
-        info.hotelRoomType = QStringLiteral("Suite");
-        info.hotelPrice = 5000;
-        info.ipAddress = address();
-        runTask(DatabaseHelper().insertInvoiceInfo(info));
-    }
+    void storeSettings() { runTask(DatabaseHelper().insertInvoiceInfo(hotelAdlerSettings(address()))); }
 
     // A form ready to generate: the worked example (2 nights, 3 breakfasts, tax 10 %).
     static void fill(PdfController *c)
@@ -111,6 +100,16 @@ struct InvoiceDesk : FrontDeskFixture {
         c->guestEmailController.setText(QStringLiteral("anna@example.com"));
         c->vatController.setText(QStringLiteral("10"));
         c->totalController.setText(QStringLiteral("87.94"));
+    }
+
+    // The form of a hotel with stored settings, filled with the worked example.
+    PdfFormScreen *openFilled()
+    {
+        storeSettings();
+        PdfFormScreen *screen = open();
+        if (screen)
+            fill(findController<PdfController>());
+        return screen;
     }
 
     // Presses "Generate PDF" and lets the steps run.
@@ -188,10 +187,8 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, message);
         InvoiceDesk desk;
-        desk.storeSettings();
-        PdfFormScreen *screen = desk.open();
+        PdfFormScreen *screen = desk.openFilled();
         QVERIFY(screen);
-        InvoiceDesk::fill(pdf());
         CustomTextFormField *field = screen->field(label);
         QVERIFY(field);
         field->setText(QString());
@@ -214,10 +211,8 @@ private Q_SLOTS:
         QFETCH(QString, number);
         QFETCH(QString, message);
         InvoiceDesk desk;
-        desk.storeSettings();
-        PdfFormScreen *screen = desk.open();
+        PdfFormScreen *screen = desk.openFilled();
         QVERIFY(screen);
-        InvoiceDesk::fill(pdf());
         // The clerk empties the number, then types.
         screen->phoneField()->numberEdit()->selectAll();
         QTest::keyClick(screen->phoneField()->numberEdit(), Qt::Key_Backspace);
@@ -308,10 +303,8 @@ private Q_SLOTS:
         QFETCH(QString, dinners);
         QFETCH(QString, tax);
         InvoiceDesk desk;
-        desk.storeSettings();
-        PdfFormScreen *screen = desk.open();
+        PdfFormScreen *screen = desk.openFilled();
         QVERIFY(screen);
-        InvoiceDesk::fill(pdf());
         pdf()->noOfDinners.setText(dinners);
         pdf()->vatController.setText(tax);
         InvoiceDesk::generate(screen);
@@ -355,10 +348,8 @@ private Q_SLOTS:
     void aSecondPressWhileTheSaveDialogIsOpenDoesNothing()
     {
         InvoiceDesk desk;
-        desk.storeSettings();
-        PdfFormScreen *screen = desk.open();
+        PdfFormScreen *screen = desk.openFilled();
         QVERIFY(screen);
-        InvoiceDesk::fill(pdf());
         desk.out.gate.closed = true;
         InvoiceDesk::generate(screen);
         QTRY_COMPARE(desk.out.invoices.size(), 1);
