@@ -146,7 +146,10 @@ void InvoiceInformation::build(QVBoxLayout *layout)
     m_roomTypeBox = new QComboBox;
     m_roomTypeBox->setObjectName(QStringLiteral("roomType"));
     m_roomTypeBox->setPlaceholderText(trKey(QStringLiteral("Select Room Type")));
-    m_roomTypeBox->setMinimumHeight(44);
+    m_roomTypeBox->setMinimumHeight(50);
+    // The outline of the form fields around it.
+    m_roomTypeBox->setStyleSheet(QStringLiteral("QComboBox { border: 1px solid black; border-radius: 10px; padding: 0 12px; "
+                                                "background: white; font-size: 18px; }"));
     for (const auto &[type, price] : std::as_const(m_prices))
         m_roomTypeBox->addItem(type);
     m_roomTypeBox->setCurrentIndex(m_roomTypeBox->findText(m_roomType));

@@ -216,7 +216,9 @@ void PdfFormScreen::build(QVBoxLayout *layout)
                                                                QRegularExpression(QStringLiteral("^[A-Za-z0-9@._%+-]$")))}});
     email->bind(&c->guestEmailController);
     m_fields.append({QStringLiteral("Guest Email"), email});
-    column->addWidget(pair(m_guest, labelledColumn(trKey(QStringLiteral("Guest Email")), true, email), gapW1));
+    // The name field has no label; an empty one keeps it level with the e-mail field.
+    column->addWidget(pair(labelledColumn(QStringLiteral(" "), false, m_guest),
+                           labelledColumn(trKey(QStringLiteral("Guest Email")), true, email), gapW1));
     addGap(column, gapH1);
 
     column->addWidget(new DividerTitle(trKey(QStringLiteral("Payment Details"))));

@@ -11,6 +11,7 @@
 #include "view/invoice/pdf_form_screen.h"
 #include "view/navigation/navigator.h"
 #include "widgets/custom_button.h"
+#include "widgets/snack_bar.h"
 #include "widgets/suggestion_field.h"
 
 #include <QFile>
@@ -57,6 +58,7 @@ void shootInvoices(Navigator *nav, QWidget *view, const ShotSink &sink, const QS
         sink.pump(400);
         sink.save(QStringLiteral("invoice-settings-saved"), view->grab());
         nav->maybePop();
+        sink.pump(SnackBar::displayMs + 300);
     }
 
     auto *pdf = findController<PdfController>();
@@ -72,6 +74,8 @@ void shootInvoices(Navigator *nav, QWidget *view, const ShotSink &sink, const QS
         sink.save(QStringLiteral("invoice-form-guests"), view->grab());
         form->guestField()->hideOffer();
         fillWorkedExample(pdf);
+        // Drawn again without the messages of the refused attempt.
+        form->rebuild();
         sink.pump(200);
         sink.save(QStringLiteral("invoice-form-filled"), view->grab());
 
