@@ -9,7 +9,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins libgl-dev
   qcoro-qt6-dev libsqlite3-dev sqlite3 libphonenumber-dev libprotobuf-dev libicu-dev libboost-dev
   libqrencode-dev libbenchmark-dev fonts-roboto iso-flags-svg
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick poppler-utils zbar-tools
   g++-mingw-w64-x86-64-posix wine64 wine
 )
 if [ "${INSTALL_CLANG:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi

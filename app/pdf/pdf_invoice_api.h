@@ -1,10 +1,21 @@
 #pragma once
 
 #include "pdf/invoice.h"
+#include "pdf/pdf_layout.h"
 
 #include <QString>
 
 #include <qcoro/qcorotask.h>
+
+#include <optional>
+
+// How buildText sets a row: `width` (device units, see PdfFont::pt) unset takes the full width,
+// `titleStyle` unset takes the bold face, and `unite` sets the value in the title's style too.
+struct PdfTextOptions {
+    std::optional<qreal> width;
+    std::optional<QFont> titleStyle;
+    bool unite = false;
+};
 
 // Lays an invoice out as a multi-page A4 PDF and saves it through PdfApi.
 class PdfInvoiceApi {
@@ -15,4 +26,33 @@ public:
 
     // The document's bytes alone, without any dialog (also used by the benchmark and tests).
     static QByteArray render(const Invoice &invoice);
+
+    // The blocks of the document. Every one takes the loaded font last; widths come from it too.
+    static PdfBlock buildHeader(const Invoice &invoice, qreal width, const PdfFont &font);
+    static PdfBlock buildSupplierAddress(const HotelInfoModel &supplier, const PdfFont &font);
+    static PdfBlock buildCustomerAddress(const GuestInfoModel &customer, const PdfFont &font);
+    static PdfBlock buildInvoiceInfo(const InvoiceInfo &info, const PdfFont &font);
+    static PdfBlock buildTitle(const PdfFont &font);
+    static PdfTable buildInvoice(const Invoice &invoice, qreal width, const PdfFont &font);
+    static PdfBlock buildTotal(const Invoice &invoice, qreal width, const PdfFont &font);
+    static PdfBlock buildFooter(const Invoice &invoice, qreal width, const PdfFont &font);
+    // Bold title, 2 mm, regular value; as wide as its content, aligned at the bottom.
+    static PdfBlock buildSimpleText(const QString &title, const QString &value, const PdfFont &font);
+    // The title takes all the room the value leaves in the row.
+    static PdfBlock buildText(const QString &title, const QString &value, qreal fullWidth,
+                              const PdfTextOptions &options, const PdfFont &font);
+
+    // Amounts and rates as the document prints them.
+    // Shortest decimal text that reads back as the same number, ".0" for a whole one (0.1, 2.0).
+    static QString formatNumber(double value);
+    // The percentage a VAT fraction stands for, as the clerk entered it: 0.1 and 0.07 give
+    // "10.0" and "7.0", not the binary artefacts of multiplying by 100.
+    static QString formatPercent(double fraction);
+    // Two decimals, rounded from the exact binary value (7.995 gives 7.99).
+    static QString formatAmount(double value);
+    // Unit price x quantity x (1 + VAT).
+    static double itemTotal(const InvoiceItem &item);
+
+    // The packaged font; throws std::runtime_error when the asset is missing or unreadable.
+    static QString loadFontFamily();
 };

@@ -12,6 +12,8 @@
 
 #include <QCryptographicHash>
 
+#include <vector>
+
 namespace CloudSync {
 
 bool isOnline()
@@ -83,6 +85,42 @@ QCoro::Task<> commitInChunks(CloudStore &store, QList<CloudWrite> writes)
         }
         co_await store.commit(std::move(batch));
     }
+}
+
+namespace {
+struct BoundedRun {
+    int next = 0;
+    int count = 0;
+    std::function<QCoro::Task<>(int)> job;
+    QList<std::exception_ptr> failures;
+};
+
+QCoro::Task<> takeJobs(std::shared_ptr<BoundedRun> run)
+{
+    while (run->next < run->count) {
+        const int index = run->next++;
+        try {
+            co_await run->job(index);
+        } catch (...) {
+            run->failures[index] = std::current_exception();
+        }
+    }
+}
+} // namespace
+
+QCoro::Task<QList<std::exception_ptr>> runBounded(int count, std::function<QCoro::Task<>(int)> job)
+{
+    auto run = std::make_shared<BoundedRun>();
+    run->count = count;
+    run->job = std::move(job);
+    run->failures.resize(count);
+    // Each taker starts at once and runs until it waits; then the next one starts.
+    std::vector<QCoro::Task<>> takers;
+    for (int i = 0; i < std::min(count, parallelRequests); ++i)
+        takers.push_back(takeJobs(run));
+    for (QCoro::Task<> &taker : takers)
+        co_await std::move(taker);
+    co_return run->failures;
 }
 
 Hooks &hooks()

@@ -7,6 +7,7 @@
 #include "model/wake_up_model.h"
 #include "runtime/async_mutex.h"
 
+#include <exception>
 #include <functional>
 
 // What the three repositories share: the online flag, the cloud field sets of the records,
@@ -28,6 +29,13 @@ inline QString guestCollection(const QString &roomId) { return roomPath(roomId) 
 
 // Commits the writes in batches of at most 500, in order.
 QCoro::Task<> commitInChunks(CloudStore &store, QList<CloudWrite> writes);
+
+// Cloud requests a push keeps under way at once: enough to hide round trips, few enough to
+// stay within what one desk's connection to the store should ask.
+inline constexpr int parallelRequests = 4;
+// Runs job(0) .. job(count - 1), at most parallelRequests at a time, each to its end even when
+// another fails. Gives each job's failure (null when it succeeded), in job order.
+QCoro::Task<QList<std::exception_ptr>> runBounded(int count, std::function<QCoro::Task<>(int)> job);
 
 // The controllers outside the cloud layer that the writes reload or fill. The controllers
 // register these when they start; an unset one does nothing.

@@ -5,6 +5,7 @@
 #include "model/room_model.h"
 #include "service/database_helper.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <qcoro/qcorotask.h>
@@ -32,6 +33,10 @@ struct StayEditResult {
 class StatusRepo {
 public:
     explicit StatusRepo(QString ipAddress = {}, std::shared_ptr<CloudStore> store = defaultCloudStore());
+
+    // Up to this many rooms with waiting stays the push reads each room's stays; beyond, one
+    // read of the address's current stays costs less.
+    static constexpr int roomReadsAtMost = 8;
 
     QString ipAddress;
     std::shared_ptr<CloudStore> firestore;
@@ -100,7 +105,11 @@ private:
     QCoro::Task<> confirmSynced(std::optional<RoomModel> room, std::optional<GuestInfoModel> stay);
     struct CloudRooms;
     QCoro::Task<CloudRooms> readCloudRooms();
-    QCoro::Task<> pushStays(RoomModel room);
+    QCoro::Task<> readRoomStays(QString roomId, QHash<QString, CloudDocument> *records);
+    QCoro::Task<QHash<QString, CloudDocument>> readStayRecords(QStringList roomIds);
+    QCoro::Task<> commitStays(QList<GuestInfoModel> stays, const QHash<QString, CloudDocument> *records,
+                              QList<GuestInfoModel> *sent);
+    QCoro::Task<bool> sendStays(QList<GuestInfoModel> looked, QHash<QString, CloudDocument> records);
     QCoro::Task<QList<RoomModel>> pushRooms(QStringList ids, CloudRooms &known);
     QCoro::Task<QList<RoomModel>> pushRoomsOneByOne(QList<RoomModel> rooms);
     QCoro::Task<> pushWaitingStays();

@@ -47,45 +47,6 @@ QCoro::Task<StatusRepo::CloudRooms> StatusRepo::readCloudRooms()
     co_return known;
 }
 
-QCoro::Task<> StatusRepo::pushStays(RoomModel room)
-{
-    auto guard = co_await deskLock().lock();
-    const QList<GuestInfoModel> stays = co_await dbHelper.getUnsyncGuests(room.id, ipAddress);
-    for (const GuestInfoModel &stay : stays) {
-        if (setAsideIfInvalid(QStringLiteral("stay"), stay.id))
-            continue;
-        const auto documents = co_await firestore->get(
-            CloudQuery(guestCollection(room.id)).whereEqual(QStringLiteral("id"), stay.id));
-        // Every stay of a room carries the room's id; the one still active in the cloud is the
-        // record of the stay kept locally (the local store holds one stay per room).
-        std::optional<CloudDocument> record;
-        for (const CloudDocument &doc : documents) {
-            if (doc.fields.value(QStringLiteral("isActive")).toLongLong() == 1) {
-                record = doc;
-                break;
-            }
-        }
-        GuestInfoModel sent = stay;
-        sent.sync = 1;
-        try {
-            if (record)
-                co_await firestore->update(record->path, guestFields(sent));
-            else
-                co_await firestore->set(guestCollection(room.id) + QLatin1Char('/') + stayDocumentId(stay), guestFields(sent));
-        } catch (const CloudError &e) {
-            if (isRetryable(e))
-                throw;
-            // Not found: another desk removed the room meanwhile, so the stay is gone with it.
-            if (e.code() != CloudError::Code::NotFound) {
-                Logger::warn(QStringLiteral("Set aside the stay of room %1: %2").arg(stay.roomNumber, QString::fromUtf8(e.what())));
-                continue;
-            }
-            Logger::info(QStringLiteral("The stay of room %1 is gone from the cloud").arg(stay.roomNumber));
-        }
-        co_await dbHelper.markGuestsSynced(QList<GuestInfoModel>() << stay);
-    }
-}
-
 QCoro::Task<QList<RoomModel>> StatusRepo::pushRooms(QStringList ids, CloudRooms &known)
 {
     QList<RoomModel> pushed;
@@ -158,18 +119,179 @@ QCoro::Task<QList<RoomModel>> StatusRepo::pushRoomsOneByOne(QList<RoomModel> roo
     co_return sent;
 }
 
+// Every stay of a room carries the room's id; the one still active in the cloud is the record
+// of the stay kept locally (the local store holds one stay per room). Among several, the
+// first by document id, as a read of the room's stays in id order finds it.
+static void keepStayRecord(QHash<QString, CloudDocument> &records, const QString &roomId, const CloudDocument &doc)
+{
+    if (doc.fields.value(QStringLiteral("isActive")).toLongLong() != 1 || doc.fields.value(QStringLiteral("id")).toString() != roomId)
+        return;
+    const auto known = records.constFind(roomId);
+    if (known == records.constEnd() || doc.id() < known->id())
+        records.insert(roomId, doc);
+}
+
+QCoro::Task<> StatusRepo::readRoomStays(QString roomId, QHash<QString, CloudDocument> *records)
+{
+    for (const CloudDocument &doc :
+         co_await firestore->get(CloudQuery(guestCollection(roomId))
+                                     .whereEqual(QStringLiteral("id"), roomId)
+                                     .whereEqual(QStringLiteral("ipAddress"), ipAddress)))
+        keepStayRecord(*records, roomId, doc);
+}
+
+QCoro::Task<QHash<QString, CloudDocument>> StatusRepo::readStayRecords(QStringList roomIds)
+{
+    QHash<QString, CloudDocument> records;
+    if (roomIds.size() > roomReadsAtMost) {
+        // One read of the address's current stays (paged by the store) instead of one per room.
+        const QSet<QString> wanted(roomIds.begin(), roomIds.end());
+        const auto active = co_await firestore->getGroup(CloudQuery(QStringLiteral("guestData"))
+                                                             .whereEqual(QStringLiteral("ipAddress"), ipAddress)
+                                                             .whereEqual(QStringLiteral("isActive"), 1));
+        for (const CloudDocument &doc : active) {
+            const QStringList parts = doc.path.split(QLatin1Char('/'));
+            if (parts.size() == 4 && parts.at(0) == QLatin1String("rooms") && parts.at(2) == QLatin1String("guestData")
+                && wanted.contains(parts.at(1)))
+                keepStayRecord(records, parts.at(1), doc);
+        }
+        co_return records;
+    }
+    // Each read fills its own table, so reads under way together never share one.
+    QList<QHash<QString, CloudDocument>> perRoom(roomIds.size());
+    const auto failures = co_await runBounded(int(roomIds.size()), [this, &roomIds, &perRoom](int i) {
+        return readRoomStays(roomIds.at(i), &perRoom[i]);
+    });
+    for (const std::exception_ptr &failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    for (const auto &found : perRoom)
+        records.insert(found);
+    co_return records;
+}
+
+namespace {
+CloudWrite stayWrite(const GuestInfoModel &stay, const QHash<QString, CloudDocument> &records)
+{
+    GuestInfoModel sent = stay;
+    sent.sync = 1;
+    const auto record = records.constFind(stay.id);
+    if (record != records.constEnd())
+        return {CloudWrite::Kind::Update, record->path, guestFields(sent)};
+    return {CloudWrite::Kind::Set, guestCollection(stay.id) + QLatin1Char('/') + stayDocumentId(stay), guestFields(sent)};
+}
+} // namespace
+
+QCoro::Task<> StatusRepo::commitStays(QList<GuestInfoModel> stays, const QHash<QString, CloudDocument> *records,
+                                      QList<GuestInfoModel> *sent)
+{
+    QList<CloudWrite> writes;
+    for (const GuestInfoModel &stay : stays)
+        writes << stayWrite(stay, *records);
+    bool refused = false;
+    try {
+        co_await commitInChunks(*firestore, writes);
+    } catch (const CloudError &e) {
+        if (isRetryable(e))
+            throw;
+        refused = true;
+    }
+    if (!refused) {
+        *sent << stays;
+        co_return;
+    }
+    // The commit was refused as a whole: find the stay the cloud refuses and go on without it.
+    for (qsizetype i = 0; i < stays.size(); ++i) {
+        const GuestInfoModel &stay = stays.at(i);
+        QList<CloudWrite> one;
+        one << writes.at(i);
+        try {
+            co_await commitInChunks(*firestore, one);
+        } catch (const CloudError &e) {
+            if (isRetryable(e))
+                throw;
+            // Not found: another desk removed the room meanwhile, so the stay is gone with it.
+            if (e.code() != CloudError::Code::NotFound) {
+                Logger::warn(QStringLiteral("Set aside the stay of room %1: %2").arg(stay.roomNumber, QString::fromUtf8(e.what())));
+                continue;
+            }
+            Logger::info(QStringLiteral("The stay of room %1 is gone from the cloud").arg(stay.roomNumber));
+        }
+        *sent << stay;
+    }
+}
+
+QCoro::Task<bool> StatusRepo::sendStays(QList<GuestInfoModel> looked, QHash<QString, CloudDocument> records)
+{
+    QHash<QString, QVariantMap> asLooked;
+    for (const GuestInfoModel &stay : looked)
+        asLooked.insert(stay.id, stay.toJson());
+    bool changedMeanwhile = false;
+    const qsizetype perTurn = qsizetype(CloudWriteBatch::maxWrites) * parallelRequests;
+    for (qsizetype start = 0; start < looked.size(); start += perTurn) {
+        QSet<QString> ids;
+        for (qsizetype i = start; i < std::min(looked.size(), start + perTurn); ++i)
+            ids.insert(looked.at(i).id);
+        // Fresh under the desk lock: a stay the clerk changed since its record was looked up
+        // waits for a look-up of its own.
+        auto guard = co_await deskLock().lock();
+        QList<QList<GuestInfoModel>> chunks;
+        for (const GuestInfoModel &stay : co_await dbHelper.getUnsyncGuests(QString(), ipAddress)) {
+            if (!ids.contains(stay.id))
+                continue;
+            if (stay.toJson() != asLooked.value(stay.id)) {
+                changedMeanwhile = true;
+                continue;
+            }
+            if (chunks.isEmpty() || chunks.last().size() >= CloudWriteBatch::maxWrites)
+                chunks.append(QList<GuestInfoModel>());
+            chunks.last() << stay;
+        }
+        QList<QList<GuestInfoModel>> sent(chunks.size());
+        const auto failures = co_await runBounded(int(chunks.size()), [this, &chunks, &records, &sent](int i) {
+            return commitStays(chunks.at(i), &records, &sent[i]);
+        });
+        // What reached the cloud is marked even when another commit failed; the rest waits.
+        QList<GuestInfoModel> reached;
+        for (const auto &part : sent)
+            reached << part;
+        co_await dbHelper.markGuestsSynced(reached);
+        for (const std::exception_ptr &failure : failures)
+            if (failure)
+                std::rethrow_exception(failure);
+    }
+    co_return changedMeanwhile;
+}
+
 QCoro::Task<> StatusRepo::pushWaitingStays()
 {
-    QSet<QString> withWaitingStays;
-    for (const GuestInfoModel &stay : co_await dbHelper.getUnsyncGuests(QString(), ipAddress))
-        withWaitingStays.insert(stay.id);
-    if (withWaitingStays.isEmpty())
-        co_return;
-    // Only under rooms the cloud has (also rooms sent earlier), so a stay never lands under a
-    // room document that does not exist.
-    for (const RoomModel &room : co_await dbHelper.getRooms(ipAddress))
-        if (withWaitingStays.contains(room.id) && room.ipAddress == ipAddress && room.sync.value_or(0) == 1)
-            co_await pushStays(room);
+    // A second turn for the stays the clerk changed while their records were looked up.
+    for (int turn = 0; turn < 2; ++turn) {
+        // Only under rooms the cloud has (also rooms sent earlier), so a stay never lands under
+        // a room document that does not exist.
+        QSet<QString> roomsInCloud;
+        for (const RoomModel &room : co_await dbHelper.getRooms(ipAddress))
+            if (room.ipAddress == ipAddress && room.sync.value_or(0) == 1)
+                roomsInCloud.insert(room.id);
+        QList<GuestInfoModel> waiting;
+        QStringList roomIds;
+        QSet<QString> seen;
+        for (const GuestInfoModel &stay : co_await dbHelper.getUnsyncGuests(QString(), ipAddress)) {
+            if (!roomsInCloud.contains(stay.id) || setAsideIfInvalid(QStringLiteral("stay"), stay.id))
+                continue;
+            waiting << stay;
+            if (!seen.contains(stay.id)) {
+                seen.insert(stay.id);
+                roomIds << stay.id;
+            }
+        }
+        if (waiting.isEmpty())
+            co_return;
+        const QHash<QString, CloudDocument> records = co_await readStayRecords(roomIds);
+        const bool changedMeanwhile = co_await sendStays(waiting, records);
+        if (!changedMeanwhile)
+            co_return;
+    }
 }
 
 QCoro::Task<> StatusRepo::syncRoomRange()

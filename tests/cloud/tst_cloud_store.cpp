@@ -278,6 +278,22 @@ private Q_SLOTS:
         QCOMPARE(run(store->get(CloudQuery("rooms/r1/guestData"))).size(), 1);
     }
 
+    void groupReadsMatchEveryEquality_data() { backends(); }
+    void groupReadsMatchEveryEquality()
+    {
+        OPEN_STORE(store);
+        run(store->set("rooms/r1/guestData/a", {{"ipAddress", "10.0.0.1"}, {"isActive", 1}}));
+        run(store->set("rooms/r1/guestData/b", {{"ipAddress", "10.0.0.1"}, {"isActive", 0}}));
+        run(store->set("rooms/r2/guestData/c", {{"ipAddress", "10.0.0.1"}, {"isActive", 1}}));
+        run(store->set("rooms/r3/guestData/d", {{"ipAddress", "10.0.0.2"}, {"isActive", 1}}));
+        run(store->set("rooms/r4/visits/e", {{"ipAddress", "10.0.0.1"}, {"isActive", 1}}));
+        QStringList paths;
+        for (const CloudDocument &doc :
+             run(store->getGroup(CloudQuery("guestData").whereEqual("ipAddress", "10.0.0.1").whereEqual("isActive", 1))))
+            paths << doc.path;
+        QCOMPARE(paths, QStringList({"rooms/r1/guestData/a", "rooms/r2/guestData/c"}));
+    }
+
     void generatedIds_data() { backends(); }
     void generatedIds()
     {

@@ -10,6 +10,7 @@
 #include "support/virtual_clock.h"
 
 #include <QtTest>
+#include <qcoro/qcorotimer.h>
 
 using namespace std::chrono_literals;
 
@@ -25,6 +26,25 @@ qint64 roomSync(const QString &id)
         if (r.id == id)
             return r.sync.value_or(-1);
     return -1;
+}
+
+// Jobs of runBounded that count how many are under way at once.
+struct JobCount {
+    int underWay = 0;
+    int most = 0;
+    QList<int> ended;
+};
+
+QCoro::Task<> countedJob(int index, JobCount *count, QList<int> failing)
+{
+    ++count->underWay;
+    count->most = std::max(count->most, count->underWay);
+    // Later jobs end sooner, so the jobs end out of their order.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(10 - index));
+    --count->underWay;
+    count->ended << index;
+    if (failing.contains(index))
+        throw AppError(QStringLiteral("job %1 failed").arg(index));
 }
 
 // The network watcher's online branch ends in an error here (no call-server port is stored);
@@ -48,6 +68,20 @@ class TestCloudSyncSupport : public QObject {
 private Q_SLOTS:
     void init() { f = std::make_unique<CloudSyncFixture>(); }
     void cleanup() { f.reset(); }
+
+    void boundedRunsKeepAtMostFourJobsUnderWayAndEndEveryJob()
+    {
+        JobCount count;
+        const QList<int> failing{2, 7};
+        const auto failures = runTask(CloudSync::runBounded(9, [&](int i) { return countedJob(i, &count, failing); }));
+        QCOMPARE(count.most, CloudSync::parallelRequests);
+        QCOMPARE(count.ended.size(), 9);
+        QCOMPARE(failures.size(), 9);
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(bool(failures.at(i)), failing.contains(i));
+        QVERIFY_THROWS_EXCEPTION(AppError, std::rethrow_exception(failures.at(7)));
+        QVERIFY(runTask(CloudSync::runBounded(0, [&](int i) { return countedJob(i, &count, failing); })).isEmpty());
+    }
 
     void twoNetworkUpReportsDuringOnePushWriteEachDocumentOnce()
     {

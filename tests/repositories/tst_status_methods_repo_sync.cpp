@@ -76,6 +76,28 @@ class TestStatusMethodsRepoSync : public QObject {
         return true;
     }
 
+
+    // `count` rooms R0000.. (numbers 1000..) that the cloud has, each with a stay stored offline
+    // for guest "Bo Chan" and waiting for the push. The cloud writes go below the counting store.
+    void seedWaitingStays(int count)
+    {
+        QList<RoomModel> rooms;
+        QList<GuestInfoModel> stays;
+        QList<CloudWrite> cloudRooms;
+        for (int i = 0; i < count; ++i) {
+            const QString id = QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0'));
+            const QString number = QString::number(1000 + i);
+            rooms << room(id, number, 1, "Bo Chan");
+            stays << stay(id, number, 1, 0, "Bo Chan");
+            cloudRooms.append({CloudWrite::Kind::Set, CloudSync::roomPath(id), CloudSync::roomFields(room(id, number, 1, "Bo Chan"))});
+        }
+        runTask(db.insertRoomsBatch(rooms));
+        runTask(db.insertGuestsBatch(stays));
+        runTask(CloudSync::commitInChunks(*f->gate, cloudRooms));
+    }
+    int waitingStays() { return int(runTask(db.rawQuery(QStringLiteral("SELECT id FROM guestData WHERE sync = 0"), {})).size()); }
+    int cloudStays() { return int(runTask(f->gate->getGroup(CloudQuery("guestData").whereEqual("ipAddress", A))).size()); }
+
 private Q_SLOTS:
     void init() { f = std::make_unique<CloudSyncFixture>(); }
     void cleanup() { f.reset(); }
@@ -179,6 +201,150 @@ private Q_SLOTS:
         runTask(StatusRepo().syncUnsyncedRoomData());
         QCOMPARE(f->cloud->commits, 0);
         QCOMPARE(localSync().value("R1"), 0);
+    }
+
+    // --- many waiting stays ----------------------------------------------------------------------
+
+    void waitingStaysAreLookedUpTogetherAndSentInOneCommit_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<int>("rooms");
+        for (const char *backend : {"embedded", "firestore"}) {
+            QTest::addRow("%s, few rooms: a read per room", backend) << QString::fromLatin1(backend) << 3;
+            QTest::addRow("%s, many rooms: one read of the current stays", backend) << QString::fromLatin1(backend) << 12;
+        }
+    }
+    void waitingStaysAreLookedUpTogetherAndSentInOneCommit()
+    {
+        QFETCH(QString, backend);
+        QFETCH(int, rooms);
+        if (!useBackend(backend))
+            QSKIP("Firestore emulator not available");
+        seedWaitingStays(rooms);
+        // Room R0000 has its current stay in the cloud (checked in online, edited offline since);
+        // R0001 only a stay that ended. Another address's current stay stays out of it.
+        runTask(f->gate->set("rooms/R0000/guestData/current", CloudSync::guestFields(stay("R0000", "1000", 1, 1, "Ann Lee"))));
+        runTask(f->gate->set("rooms/R0001/guestData/ended", CloudSync::guestFields(stay("R0001", "1001", 0, 1, "Ann Lee"))));
+        GuestInfoModel elsewhere = stay("R0002", "1002", 1, 1, "Cy Dee");
+        elsewhere.ipAddress = QStringLiteral("10.0.0.2");
+        runTask(f->gate->set("rooms/R0002/guestData/elsewhere", CloudSync::guestFields(elsewhere)));
+
+        runTask(StatusRepo().syncUnsyncedRoomData());
+
+        QCOMPARE(f->cloud->commits, 1);
+        const bool oneReadOfAll = rooms > StatusRepo::roomReadsAtMost;
+        QCOMPARE(f->cloud->groupReads, oneReadOfAll ? 1 : 0);
+        QCOMPARE(f->cloud->reads, oneReadOfAll ? 0 : rooms);
+        QCOMPARE(waitingStays(), 0);
+        const auto current = runTask(f->gate->get(CloudQuery("rooms/R0000/guestData")));
+        QCOMPARE(current.size(), 1);
+        QCOMPARE(current.first().id(), QStringLiteral("current"));
+        QCOMPARE(current.first().fields.value("guestName").toString(), QStringLiteral("Bo Chan"));
+        const auto ended = runTask(f->gate->getDocument("rooms/R0001/guestData/ended"));
+        QCOMPARE(ended->fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+        QCOMPARE(runTask(f->gate->get(CloudQuery("rooms/R0001/guestData").whereEqual("isActive", 1))).size(), 1);
+        QCOMPARE(runTask(f->gate->getDocument("rooms/R0002/guestData/elsewhere"))->fields.value("guestName").toString(),
+                 QStringLiteral("Cy Dee"));
+        // One document per stay of the address, the ended one and the updated record included.
+        QCOMPARE(cloudStays(), rooms + 1);
+    }
+
+    void moreThanFiveHundredStaysGoInCommitsUnderWayTogether()
+    {
+        seedWaitingStays(1001);
+        f->cloud->holdCommits = true;
+        StatusRepo pusher;
+        StartedTask push(pusher.syncUnsyncedRoomData());
+        QElapsedTimer clock;
+        clock.start();
+        while (f->cloud->heldCommits < 3 && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCOMPARE(f->cloud->heldCommits, 3);
+        f->cloud->holdCommits = false;
+        QVERIFY(push.finish());
+        QList<int> sizes = f->cloud->commitSizes;
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, QList<int>({1, 500, 500}));
+        QCOMPARE(waitingStays(), 0);
+        QCOMPARE(cloudStays(), 1001);
+    }
+
+    void aStayChangedWhileItsCommitIsHeldKeepsWaiting()
+    {
+        seedWaitingStays(12);
+        f->gate->holdNextCommit("guestData");
+        StatusRepo pusher;
+        StartedTask push(pusher.syncUnsyncedRoomData());
+        QVERIFY(f->gate->waitUntilHeld());
+        f->setOnline(false);
+        QVERIFY(runTask(checkIn("1005", "Cy Dee")));
+        f->gate->release();
+        QVERIFY(push.finish());
+
+        QCOMPARE(waitingStays(), 1);
+        QCOMPARE(stayRowSync("R0005"), std::optional<qint64>(0));
+        QCOMPARE(runTask(f->gate->get(CloudQuery("rooms/R0005/guestData"))).first().fields.value("guestName").toString(),
+                 QStringLiteral("Bo Chan"));
+
+        // The next push sends the clerk's version over the record it left, not beside it.
+        f->setOnline(true);
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QCOMPARE(waitingStays(), 0);
+        const auto record = runTask(f->gate->get(CloudQuery("rooms/R0005/guestData")));
+        QCOMPARE(record.size(), 1);
+        QCOMPARE(record.first().fields.value("guestName").toString(), QStringLiteral("Cy Dee"));
+        QCOMPARE(cloudStays(), 12);
+    }
+
+    void aFailedSecondCommitLeavesOnlyItsStaysWaiting()
+    {
+        seedWaitingStays(1000);
+        // The commit that carries the last room's stay is written but its answer is lost.
+        f->gate->failNextCommitAfterWriting("R0999/guestData");
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QCOMPARE(waitingStays(), 500);
+        QCOMPARE(stayRowSync("R0999"), std::optional<qint64>(0));
+        QCOMPARE(stayRowSync("R0000"), std::optional<qint64>(1));
+        QVERIFY(f->database.log->contains("Error syncing unsynced data: the answer was lost"));
+
+        // Sent again under the same ids: no stay is in the cloud twice.
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QCOMPARE(waitingStays(), 0);
+        QCOMPARE(cloudStays(), 1000);
+    }
+
+    void aStayTheCloudRefusesIsSetAsideFromItsCommit()
+    {
+        seedWaitingStays(12);
+        f->cloud->failWritesTo = QStringLiteral("R0005/guestData");
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QCOMPARE(waitingStays(), 1);
+        QCOMPARE(stayRowSync("R0005"), std::optional<qint64>(0));
+        QCOMPARE(cloudStays(), 11);
+        QVERIFY(f->database.log->all().join('\n').contains("Set aside the stay of room 1005"));
+        QVERIFY(!f->database.log->all().join('\n').contains("Error syncing unsynced data"));
+    }
+
+    void aPushAskedForDuringABatchedPushAddsNoSecondStay()
+    {
+        seedWaitingStays(12);
+        f->gate->holdNextCommit("guestData");
+        StartedTask first(CloudSync::pushWaiting());
+        QVERIFY(f->gate->waitUntilHeld());
+        // Changed offline while the push is on its way, then the network is reported up again.
+        f->setOnline(false);
+        QVERIFY(runTask(checkIn("1005", "Cy Dee")));
+        f->setOnline(true);
+        StartedTask second(CloudSync::pushWaiting());
+        QVERIFY(second.finish());
+        f->gate->release();
+        QVERIFY(first.finish());
+
+        QCOMPARE(waitingStays(), 0);
+        QCOMPARE(cloudStays(), 12);
+        const auto record = runTask(f->gate->get(CloudQuery("rooms/R0005/guestData")));
+        QCOMPARE(record.size(), 1);
+        QCOMPARE(record.first().fields.value("guestName").toString(), QStringLiteral("Cy Dee"));
     }
 
     // --- download --------------------------------------------------------------------------------

@@ -15,6 +15,8 @@ public:
     QCoro::Task<std::optional<QString>> saveFile(QString title, QString initialName) override
     {
         requests.append({title, initialName});
-        co_return answer;
+        // A copy: co_return of a member would move the answer out of the fake.
+        std::optional<QString> given = answer;
+        co_return given;
     }
 };

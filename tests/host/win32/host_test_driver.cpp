@@ -1,7 +1,11 @@
 // Runs corvanedesk.exe (beside this driver) under various settings and checks what it did, from
 // the stand-in engine's log, its exit code and its window. Prints one line per check; exits 1
 // when any check fails. Runs inside wine as one process, so the suite pays wine's start-up once.
+#include "save_file_dialog.h"
+
 #include <windows.h>
+
+#include <dlgs.h>
 
 #include <cstdio>
 #include <functional>
@@ -344,6 +348,92 @@ void PlantedDwmapiBesideTheExecutable()
                                              (run.HasPrefix("planted dwm") ? "\n" + run.Dump() : std::string()));
 }
 
+// The save dialog's settings, as the plug-in hands them to GetSaveFileNameW.
+void SaveDialogSettings()
+{
+    SaveFileDialogSettings settings;
+    const OPENFILENAMEW &dialog = settings.dialog;
+    Check(dialog.lStructSize == 152, "save-dialog settings: structure size 152");
+    Check(dialog.hwndOwner == nullptr, "save-dialog settings: no owner window");
+    Check(std::wstring(dialog.lpstrTitle) == L"Please select an output file:", "save-dialog settings: title");
+    Check(std::wstring(dialog.lpstrFilter) == L"All Files (*.*)" &&
+              std::wstring(dialog.lpstrFilter + 16) == L"*.*" && dialog.lpstrFilter[20] == L'\0',
+          "save-dialog settings: one filter, the list ended by a second zero");
+    Check(dialog.lpstrInitialDir && dialog.lpstrInitialDir[0] == L'\0', "save-dialog settings: empty initial folder");
+    Check(dialog.nMaxFile == 8192 * 260 && settings.fileName.size() == 8192 * 260 && dialog.lpstrFile == settings.fileName.data(),
+          "save-dialog settings: a buffer of 8192 x 260 characters, its size in characters");
+    bool zeroFilled = true;
+    for (size_t i = 14; i < settings.fileName.size() && zeroFilled; ++i)
+        zeroFilled = settings.fileName[i] == L'\0';
+    Check(std::wstring(settings.fileName.data()) == L"my_invoice.pdf" && zeroFilled,
+          "save-dialog settings: the buffer starts with my_invoice.pdf, zeros after it");
+    Check(dialog.Flags == 0x8100E, "save-dialog settings: flags 0x8100E");
+}
+
+// The window once it is shown, or null.
+HWND WaitForVisibleWindow(const wchar_t *className, const wchar_t *title, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+        HWND window = ::FindWindowW(className, title);
+        if (window && ::IsWindowVisible(window))
+            return window;
+        ::Sleep(50);
+    }
+    return nullptr;
+}
+
+// The file-name field of the explorer-style dialog: a combo box in newer layouts, an edit in older.
+HWND FileNameField(HWND dialog)
+{
+    HWND field = ::GetDlgItem(dialog, cmb13);
+    return field ? field : ::GetDlgItem(dialog, edt1);
+}
+
+// The engine asks the file-selection plug-in for a path after the first frame. The dialog
+// appears with its title while the desk's message loop keeps running; the clerk chooses a path
+// or cancels, and the one answer comes back to the loop.
+void SaveDialog(bool choose)
+{
+    Settings settings;
+    settings.name = choose ? L"save-dialog-chosen" : L"save-dialog-cancelled";
+    settings.afterFrame = L"save";
+    const std::wstring chosen = g_folder + L"\\logs\\chosen invoice.pdf";
+    ::DeleteFileW(chosen.c_str());
+    bool appeared = false, loopRuns = false;
+    std::wstring proposed;
+    settings.whileRunning = [&](HANDLE) {
+        HWND dialog = WaitForVisibleWindow(L"#32770", L"Please select an output file:", 15000);
+        appeared = dialog != nullptr;
+        if (!dialog)
+            return;
+        ::Sleep(200); // the desk's timer keeps ticking meanwhile
+        HWND main = ::FindWindowW(L"CORVANEDESK_MAIN_WINDOW", L"corvanedesk");
+        DWORD_PTR answer = 0;
+        loopRuns = main && ::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &answer);
+        // A control of another process is read and written through its messages.
+        wchar_t name[MAX_PATH] = {};
+        HWND field = FileNameField(dialog);
+        ::SendMessageTimeoutW(field, WM_GETTEXT, MAX_PATH, reinterpret_cast<LPARAM>(name), SMTO_ABORTIFHUNG, 3000, &answer);
+        proposed = name;
+        if (choose) {
+            ::SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(chosen.c_str()), SMTO_ABORTIFHUNG, 3000,
+                                  &answer);
+            ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        } else {
+            ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+    };
+    const Run run = Start(settings);
+    Check(appeared, Narrow(settings.name) + ": the dialog appears with its title");
+    Check(loopRuns, Narrow(settings.name) + ": the desk's message loop runs while the dialog is open");
+    Check(proposed == L"my_invoice.pdf", Narrow(settings.name) + ": the dialog proposes my_invoice.pdf: " + Narrow(proposed));
+    ExpectExit(settings, run, 0);
+    ExpectLine(settings, run, "save dialog asked");
+    ExpectLine(settings, run, "reply file_selector " + (choose ? "path=" + Narrow(chosen) : std::string("none")) +
+                                  " loop-ran=1");
+    Check(!run.HasPrefix("reply file_selector answered twice"), Narrow(settings.name) + ": one answer");
+}
+
 std::wstring VersionString(const std::vector<char> &block, const wchar_t *name)
 {
     wchar_t *value = nullptr;
@@ -429,6 +519,11 @@ int wmain(int argc, wchar_t **argv)
     const std::wstring only = argc > 1 ? argv[1] : L"";
     auto wanted = [&](const wchar_t *name) { return only.empty() || only == name; };
     if (wanted(L"resources")) Resources();
+    if (wanted(L"save")) {
+        SaveDialogSettings();
+        SaveDialog(true);
+        SaveDialog(false);
+    }
     if (wanted(L"start")) StartAndClose();
     if (wanted(L"dpi")) {
         WindowAtDpi(96, "10,10 1280x720");

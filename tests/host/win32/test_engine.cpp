@@ -5,7 +5,8 @@
 //                              throw: the redraw the host forces throws a C++ exception
 //   CORVANE_TEST_ENGINE_FRAME  never: no frame is ever drawn
 //   CORVANE_TEST_ENGINE_AFTER_FRAME  close: close the main window after the first frame;
-//                              theme0 / theme1: set AppsUseLightTheme, announce the colour change, close
+//                              theme0 / theme1: set AppsUseLightTheme, announce the colour change, close;
+//                              save: ask the file-selection plug-in for a path, close on its answer
 #include "engine_api.h"
 #include "test_log.h"
 
@@ -18,6 +19,15 @@
 
 struct CorvanePluginRegistrar_ {
     std::string name;
+    std::string channel;
+    CorvaneMessageHandler handler = nullptr;
+    void *handlerData = nullptr;
+};
+
+struct CorvaneReply_ {
+    std::string plugin;
+    HWND root = nullptr;
+    bool answered = false;
 };
 
 struct CorvaneEngine_ {
@@ -40,6 +50,8 @@ struct CorvaneViewController_ {
 
 namespace {
 constexpr UINT_PTR kFrameTimer = 1;
+constexpr UINT_PTR kTickTimer = 2;
+int g_ticks = 0;
 
 std::wstring Env(const wchar_t *name)
 {
@@ -77,6 +89,28 @@ void DescribeMainWindow(HWND root, HWND view)
     TestLog("class icon=" + std::to_string(icon != nullptr));
 }
 
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+{
+    ++g_ticks;
+}
+
+// Sends the file-selection plug-in one message, as the module does when a document is saved,
+// and counts the loop's timer ticks until the answer comes.
+void AskForSavePath(HWND root)
+{
+    for (CorvanePluginRegistrar_ &registrar : g_controller->engine.registrars) {
+        if (registrar.name != "file_selector" || !registrar.handler)
+            continue;
+        TestLog("save dialog asked");
+        ::SetTimer(nullptr, kTickTimer, 20, Tick);
+        static const uint8_t message[] = "saveFile";
+        registrar.handler(message, sizeof message - 1, new CorvaneReply_{registrar.name, root}, registrar.handlerData);
+        return;
+    }
+    TestLog("no file_selector handler");
+    ::PostMessageW(root, WM_CLOSE, 0, 0);
+}
+
 void CALLBACK DrawFrame(HWND view, UINT, UINT_PTR timer, DWORD)
 {
     ::KillTimer(view, timer);
@@ -97,6 +131,10 @@ void CALLBACK DrawFrame(HWND view, UINT, UINT_PTR timer, DWORD)
                           L"AppsUseLightTheme", REG_DWORD, &light, sizeof(light));
         TestLog("colour change");
         ::SendMessageW(root, 0x0320 /* WM_DWMCOLORIZATIONCOLORCHANGED */, 0, 0);
+    }
+    if (after == L"save") {
+        AskForSavePath(root);
+        return; // closed when the answer comes
     }
     if (!after.empty())
         ::PostMessageW(root, WM_CLOSE, 0, 0);
@@ -231,11 +269,25 @@ CorvanePluginRegistrarRef CorvaneEngineGetPluginRegistrar(CorvaneEngineRef engin
 }
 
 void CorvaneRegistrarSetMessageHandler(CorvanePluginRegistrarRef registrar, const char *channel,
-                                       CorvaneMessageHandler handler, void *)
+                                       CorvaneMessageHandler handler, void *userData)
 {
     TestLog("handler " + registrar->name + " " + channel + (handler ? "" : " (none)"));
+    registrar->channel = channel;
+    registrar->handler = handler;
+    registrar->handlerData = userData;
 }
 
-void CorvaneSendReply(CorvaneReplyRef, const uint8_t *, size_t) {}
+void CorvaneSendReply(CorvaneReplyRef reply, const uint8_t *data, size_t size)
+{
+    if (reply->answered) {
+        TestLog("reply " + reply->plugin + " answered twice");
+        return;
+    }
+    reply->answered = true;
+    TestLog("reply " + reply->plugin + (size ? " path=" + std::string(reinterpret_cast<const char *>(data), size) : " none") +
+            " loop-ran=" + std::to_string(g_ticks > 0 ? 1 : 0));
+    ::KillTimer(nullptr, kTickTimer);
+    ::PostMessageW(reply->root, WM_CLOSE, 0, 0);
+}
 
 } // extern "C"

@@ -1,4 +1,5 @@
 // Stand-in plug-in libraries: each registers a handler on a channel named after its plug-in.
+// The file-selection plug-in is the desk's own (host/win32/file_selector_plugin.cpp).
 #include "engine_api.h"
 
 #define PLUGIN_EXPORT extern "C" __declspec(dllexport)
@@ -17,7 +18,6 @@ void Ignore(const uint8_t *, size_t, CorvaneReplyRef reply, void *)
     }
 
 STANDIN_PLUGIN(ConnectivityPluginRegisterWithRegistrar, "corvane/connectivity")
-STANDIN_PLUGIN(FileSelectorPluginRegisterWithRegistrar, "corvane/file_selector")
 STANDIN_PLUGIN(LocalisationPluginRegisterWithRegistrar, "corvane/localisation")
 STANDIN_PLUGIN(DisplayInfoPluginRegisterWithRegistrar, "corvane/display_info")
 STANDIN_PLUGIN(SharingPluginRegisterWithRegistrar, "corvane/sharing")

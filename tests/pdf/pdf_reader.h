@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// Reads a PDF as a clerk's viewer would, through the poppler and zbar command-line tools.
+// Each call gives nothing when the tool is not installed.
+class PdfReader {
+public:
+    explicit PdfReader(const QByteArray &pdf) : m_file(m_dir.filePath(QStringLiteral("invoice.pdf")))
+    {
+        QFile out(m_file);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(pdf);
+    }
+
+    static bool has(const QString &tool) { return !QStandardPaths::findExecutable(tool).isEmpty(); }
+
+    // The text of all pages, or of page `page` (from 1), laid out as on the page.
+    std::optional<QString> text(int page = 0) const
+    {
+        QStringList args{QStringLiteral("-layout")};
+        if (page > 0)
+            args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        args << m_file << QStringLiteral("-");
+        return run(QStringLiteral("pdftotext"), args);
+    }
+
+    std::optional<int> pageCount() const
+    {
+        const auto info = run(QStringLiteral("pdfinfo"), {m_file});
+        if (!info)
+            return std::nullopt;
+        for (const QString &line : info->split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Pages:")))
+                return line.mid(6).trimmed().toInt();
+        return std::nullopt;
+    }
+
+    // The fonts the document uses, as pdffonts lists them.
+    std::optional<QString> fonts() const { return run(QStringLiteral("pdffonts"), {m_file}); }
+
+    // What a barcode scanner reads on page 1, rendered at `dpi`.
+    std::optional<QString> scanCodes(int dpi = 200) const
+    {
+        const QString prefix = m_dir.filePath(QStringLiteral("page"));
+        if (!run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                              QStringLiteral("-singlefile"), QStringLiteral("-png"), m_file, prefix}))
+            return std::nullopt;
+        return run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), prefix + QStringLiteral(".png")},
+                   true);
+    }
+
+private:
+    static std::optional<QString> run(const QString &tool, const QStringList &args, bool anyExit = false)
+    {
+        if (!has(tool))
+            return std::nullopt;
+        QProcess process;
+        process.start(tool, args);
+        if (!process.waitForFinished(60000))
+            return std::nullopt;
+        if (!anyExit && (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0))
+            return std::nullopt;
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    QTemporaryDir m_dir;
+    QString m_file;
+};

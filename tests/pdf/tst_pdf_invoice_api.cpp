@@ -1,0 +1,326 @@
+#include "pdf/pdf_invoice_api.h"
+
+#include "support/invoice_examples.h"
+#include "pdf/pdf_reader.h"
+#include "support/fake_file_selector.h"
+#include "support/run_task.h"
+#include "platform/plugin_registry.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+#define REQUIRE_TOOL(tool)                                                                                       \
+    if (!PdfReader::has(QStringLiteral(tool)))                                                                   \
+    QSKIP(tool " is not installed (poppler-utils / zbar-tools)")
+
+// Where `pattern` matches in `text`, or -1; `from` lets callers check an order.
+qsizetype find(const QString &text, const QString &pattern, qsizetype from = 0)
+{
+    const auto match = QRegularExpression(pattern).match(text, from);
+    return match.hasMatch() ? match.capturedStart() : -1;
+}
+
+// The lines of the text that hold `needle`.
+QStringList linesWith(const QString &text, const QString &needle)
+{
+    QStringList out;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.contains(needle))
+            out << line.simplified();
+    return out;
+}
+
+} // namespace
+
+class TestPdfInvoiceApi : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void numbersAreTheShortestRoundTripText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fraction") << 0.1 << QStringLiteral("0.1");
+        QTest::newRow("whole") << 2.0 << QStringLiteral("2.0");
+        QTest::newRow("price") << 30.99 << QStringLiteral("30.99");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("0.0");
+        QTest::newRow("artefact kept") << 0.07 * 100 << QStringLiteral("7.000000000000001");
+        QTest::newRow("large") << 1900.0 << QStringLiteral("1900.0");
+        QTest::newRow("negative") << -5.5 << QStringLiteral("-5.5");
+    }
+    void numbersAreTheShortestRoundTripText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(PdfInvoiceApi::formatNumber(value), text);
+    }
+
+    // The VAT shows the percentage the clerk entered, never the fraction or 7.000000000000001.
+    void percentagesShowWhatWasEntered_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("10 %") << 10 / 100.0 << QStringLiteral("10.0");
+        QTest::newRow("7 %") << 0.07 << QStringLiteral("7.0");
+        QTest::newRow("7 % entered") << 7 / 100.0 << QStringLiteral("7.0");
+        QTest::newRow("19 %") << 0.19 << QStringLiteral("19.0");
+        QTest::newRow("12.5 %") << 0.125 << QStringLiteral("12.5");
+        QTest::newRow("5.55 %") << 5.55 / 100 << QStringLiteral("5.55");
+        QTest::newRow("0 %") << 0.0 << QStringLiteral("0.0");
+        QTest::newRow("rate 19") << 19.0 << QStringLiteral("1900.0");
+    }
+    void percentagesShowWhatWasEntered()
+    {
+        QFETCH(double, fraction);
+        QFETCH(QString, text);
+        QCOMPARE(PdfInvoiceApi::formatPercent(fraction), text);
+    }
+
+    void amountsRoundTheBinaryValue_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        // The worked example's sums lie just below their half-cents in binary (7.995, 87.945).
+        const double net = 30.99 * 2 + 5.99 * 3;
+        QTest::newRow("vat") << net * 0.1 << QStringLiteral("7.99");
+        QTest::newRow("due") << net + net * 0.1 << QStringLiteral("87.94");
+        QTest::newRow("night stay") << 30.99 * 2 * 1.1 << QStringLiteral("68.18");
+        QTest::newRow("breakfast") << 5.99 * 3 * 1.1 << QStringLiteral("19.77");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("0.00");
+    }
+    void amountsRoundTheBinaryValue()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(PdfInvoiceApi::formatAmount(value), text);
+    }
+
+    // The worked example, as a reader of the PDF sees it: both rows and the three totals, in order.
+    void workedExampleReadsInOrder()
+    {
+        REQUIRE_TOOL("pdftotext");
+        const auto text = PdfReader(PdfInvoiceApi::render(InvoiceExamples::worked())).text();
+        QVERIFY(text);
+        const qsizetype header = find(*text, QStringLiteral("Description +Date +Quantity +Unit Price +VAT +Total"));
+        QVERIFY2(header >= 0, qPrintable(*text));
+        const qsizetype night =
+            find(*text, QStringLiteral("2 x night stay +\\S.* +2 +\\$ 30\\.99 +10\\.0 % +\\$ 68\\.18"), header);
+        QVERIFY2(night > header, qPrintable(*text));
+        const qsizetype breakfast =
+            find(*text, QStringLiteral("3 x breakfast +\\S.* +3 +\\$ 5\\.99 +10\\.0 % +\\$ 19\\.77"), night);
+        QVERIFY2(breakfast > night, qPrintable(*text));
+        const qsizetype net = find(*text, QStringLiteral("Net total +\\$ 79\\.95"), breakfast);
+        QVERIFY2(net > breakfast, qPrintable(*text));
+        const qsizetype vat = find(*text, QStringLiteral("Vat 10\\.0 % +\\$ 7\\.99"), net);
+        QVERIFY2(vat > net, qPrintable(*text));
+        const qsizetype due = find(*text, QStringLiteral("Total amount due +\\$ 87\\.94"), vat);
+        QVERIFY2(due > vat, qPrintable(*text));
+        QVERIFY2(!text->contains(QStringLiteral("0.1 %")), "the fraction is shown as a percentage");
+    }
+
+    void vatLineShowsTheEnteredPercentage_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("totals");
+        QTest::newRow("7 %") << 0.07 << QStringLiteral("7.0 %") << QStringLiteral("Vat 7.0 %");
+        QTest::newRow("rate 19") << 19.0 << QStringLiteral("1900.0 %") << QStringLiteral("Vat 1900.0 %");
+    }
+    void vatLineShowsTheEnteredPercentage()
+    {
+        QFETCH(double, rate);
+        QFETCH(QString, column);
+        QFETCH(QString, totals);
+        REQUIRE_TOOL("pdftotext");
+        Invoice invoice = InvoiceExamples::worked();
+        for (InvoiceItem &item : invoice.items)
+            item.vat = rate;
+        const auto text = PdfReader(PdfInvoiceApi::render(invoice)).text();
+        QVERIFY(text);
+        QCOMPARE(linesWith(*text, QStringLiteral("x night stay")).size(), 1);
+        QVERIFY2(linesWith(*text, QStringLiteral("x night stay")).constFirst().contains(column), qPrintable(*text));
+        QVERIFY2(text->contains(totals + QStringLiteral(" ")), qPrintable(*text));
+        QVERIFY(!text->contains(QStringLiteral("000000000001")));
+    }
+
+    // Every amount includes the VAT rate as given, however large.
+    void largeRateIsInEveryAmount()
+    {
+        REQUIRE_TOOL("pdftotext");
+        Invoice invoice = InvoiceExamples::worked();
+        for (InvoiceItem &item : invoice.items)
+            item.vat = 19;
+        const auto text = PdfReader(PdfInvoiceApi::render(invoice)).text();
+        QVERIFY(text);
+        // 30.99 x 2 x 20 and 79.95 x 20.
+        QVERIFY2(find(*text, QStringLiteral("2 x night stay.*\\$ 1239\\.60")) >= 0, qPrintable(*text));
+        QVERIFY2(find(*text, QStringLiteral("Total amount due +\\$ 1599\\.00")) >= 0, qPrintable(*text));
+    }
+
+    void quantityZeroCostsNothing()
+    {
+        REQUIRE_TOOL("pdftotext");
+        Invoice invoice = InvoiceExamples::worked();
+        invoice.items[1].quantity = 0;
+        const auto text = PdfReader(PdfInvoiceApi::render(invoice)).text();
+        QVERIFY(text);
+        const QStringList rows = linesWith(*text, QStringLiteral("x breakfast"));
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.constFirst().startsWith(QStringLiteral("0 x breakfast")), qPrintable(rows.constFirst()));
+        QVERIFY2(rows.constFirst().endsWith(QStringLiteral("$ 0.00")), qPrintable(rows.constFirst()));
+        QVERIFY2(find(*text, QStringLiteral("Net total +\\$ 61\\.98")) >= 0, qPrintable(*text));
+    }
+
+    void invoiceDataAndCustomerBlock()
+    {
+        REQUIRE_TOOL("pdftotext");
+        const Invoice invoice = InvoiceExamples::worked();
+        const auto text = PdfReader(PdfInvoiceApi::render(invoice)).text();
+        QVERIFY(text);
+        QVERIFY2(find(*text, QStringLiteral("Invoice Number: +2026-0001")) >= 0, qPrintable(*text));
+        QVERIFY2(find(*text, QStringLiteral("Payment Terms: +7 days")) >= 0, qPrintable(*text));
+        QVERIFY2(find(*text, QStringLiteral("Invoice Date: +\\S")) >= 0, qPrintable(*text));
+        QVERIFY2(find(*text, QStringLiteral("Due Date: +\\S")) >= 0, qPrintable(*text));
+        const qsizetype room = find(*text, QStringLiteral("ROOM NUMBER: 204"));
+        const qsizetype guest = find(*text, QStringLiteral("Guest Information"), room);
+        const qsizetype name = find(*text, QStringLiteral("Ada Lovelace"), guest);
+        const qsizetype phone = find(*text, QStringLiteral("\\+351 912 345 678"), name);
+        const qsizetype email = find(*text, QStringLiteral("ada@example\\.org"), phone);
+        const qsizetype checkIn = find(*text, QStringLiteral("12 March 2026"), email);
+        const qsizetype checkOut = find(*text, QStringLiteral("15 March 2026"), checkIn);
+        QVERIFY2(room >= 0 && guest > room && name > guest && phone > name && email > phone, qPrintable(*text));
+        QVERIFY2(checkIn > email && checkOut > checkIn, qPrintable(*text));
+        const qsizetype company = find(*text, QStringLiteral("Company Information"));
+        QVERIFY2(company >= 0 && company < room, qPrintable(*text));
+        QVERIFY(text->contains(QStringLiteral("Hotel Corvane")));
+        QVERIFY(text->contains(QStringLiteral("INVOICE")));
+        QVERIFY(text->contains(QStringLiteral("Invoice Summary: Quantity, Unit Price, Total Cost,VAT")));
+    }
+
+    // A guest without a stay has no dates: the block stays empty there instead of failing.
+    void guestWithoutStayHasEmptyDates()
+    {
+        REQUIRE_TOOL("pdftotext");
+        Invoice invoice = InvoiceExamples::worked();
+        invoice.customer.guestName = QStringLiteral("vacant");
+        invoice.customer.checkInDate.clear();
+        invoice.customer.checkOutDate.clear();
+        invoice.customer.email.clear();
+        invoice.customer.phoneNumber.clear();
+        const auto text = PdfReader(PdfInvoiceApi::render(invoice)).text();
+        QVERIFY(text);
+        QVERIFY(text->contains(QStringLiteral("vacant")));
+        QVERIFY(!text->contains(QStringLiteral("March 2026")));
+    }
+
+    void theQrCodeScansAsTheInvoiceNumber_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::newRow("first of the year") << QStringLiteral("2026-0001");
+        QTest::newRow("last of the year") << QStringLiteral("2026-9999");
+    }
+    void theQrCodeScansAsTheInvoiceNumber()
+    {
+        QFETCH(QString, number);
+        REQUIRE_TOOL("pdftoppm");
+        REQUIRE_TOOL("zbarimg");
+        Invoice invoice = InvoiceExamples::worked();
+        invoice.info.number = number;
+        const PdfReader reader(PdfInvoiceApi::render(invoice));
+        const auto codes = reader.scanCodes();
+        QVERIFY(codes);
+        QCOMPARE(codes->trimmed(), number);
+        const auto text = reader.text();
+        QVERIFY(text);
+        QVERIFY(find(*text, QStringLiteral("Invoice Number: +") + QRegularExpression::escape(number)) >= 0);
+    }
+
+    // A long invoice runs over several pages: every page has the footer, every page with items
+    // starts with the table's header, and the items come once each, in order.
+    void longInvoiceContinuesWithFooterOnEveryPage()
+    {
+        REQUIRE_TOOL("pdftotext");
+        REQUIRE_TOOL("pdfinfo");
+        const Invoice invoice = InvoiceExamples::withItems(60);
+        const PdfReader reader(PdfInvoiceApi::render(invoice));
+        const auto pages = reader.pageCount();
+        QVERIFY(pages);
+        QVERIFY2(*pages > 1, qPrintable(QString::number(*pages)));
+        int nextItem = 1;
+        for (int page = 1; page <= *pages; ++page) {
+            const auto text = reader.text(page);
+            QVERIFY(text);
+            QVERIFY2(find(*text, QStringLiteral("Address +1 Harbour Road, Lisbon")) >= 0, qPrintable(*text));
+            QVERIFY2(find(*text, QStringLiteral("Paypal +https://pay\\.example\\.com/corvane")) >= 0, qPrintable(*text));
+            const qsizetype header = find(*text, QStringLiteral("Description +Date +Quantity"));
+            qsizetype at = header;
+            while (true) {
+                const qsizetype row = find(*text, QStringLiteral("1 x item %1 ").arg(nextItem, 3, 10, QLatin1Char('0')), 0);
+                if (row < 0)
+                    break;
+                QVERIFY2(header >= 0 && row > at, qPrintable(*text));
+                at = row;
+                ++nextItem;
+            }
+            // The footer is below everything else of the page.
+            QVERIFY(find(*text, QStringLiteral("Paypal")) > at);
+        }
+        QCOMPARE(nextItem, 61);
+        const auto all = reader.text();
+        QVERIFY(all);
+        QCOMPARE(linesWith(*all, QStringLiteral("Total amount due")).size(), 1);
+        QVERIFY(find(*all, QStringLiteral("1 x item 060")) < find(*all, QStringLiteral("Net total")));
+    }
+
+    // The document embeds its own font, so a viewer without Roboto shows the same page.
+    void fontIsEmbedded()
+    {
+        REQUIRE_TOOL("pdffonts");
+        const auto fonts = PdfReader(PdfInvoiceApi::render(InvoiceExamples::worked())).fonts();
+        QVERIFY(fonts);
+        const QStringList roboto = linesWith(*fonts, QStringLiteral("Roboto"));
+        QVERIFY2(!roboto.isEmpty(), qPrintable(*fonts));
+        for (const QString &line : roboto)
+            QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(line)); // emb column
+    }
+
+    // A missing asset ends the invoice before the save dialog opens.
+    void missingAssetEndsBeforeSaving()
+    {
+        QTemporaryDir empty;
+        qputenv("CORVANE_ASSETS_DIR", empty.path().toUtf8());
+        auto selector = std::make_shared<FakeFileSelector>();
+        selector->answer = empty.filePath(QStringLiteral("out.pdf"));
+        PluginRegistry::instance().add<FileSelector>(QString::fromLatin1(FileSelector::pluginName), selector);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, runTask(PdfInvoiceApi::generate(InvoiceExamples::worked())));
+        qunsetenv("CORVANE_ASSETS_DIR");
+        PluginRegistry::instance().remove(QString::fromLatin1(FileSelector::pluginName));
+        QVERIFY(selector->requests.isEmpty());
+        QVERIFY(!QFile::exists(*selector->answer));
+    }
+
+    void generateSavesTheDocumentItRenders()
+    {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        auto selector = std::make_shared<FakeFileSelector>();
+        selector->answer = home.filePath(QStringLiteral("chosen.pdf"));
+        PluginRegistry::instance().add<FileSelector>(QString::fromLatin1(FileSelector::pluginName), selector);
+        const QString path = runTask(PdfInvoiceApi::generate(InvoiceExamples::worked()));
+        PluginRegistry::instance().remove(QString::fromLatin1(FileSelector::pluginName));
+        QCOMPARE(path, *selector->answer);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    }
+};
+
+QTEST_MAIN(TestPdfInvoiceApi)
+#include "tst_pdf_invoice_api.moc"
