@@ -5,6 +5,9 @@
 
 #include "controllers/pdf_controllers/pdf_controller.h"
 #include "service/invoice_numbers.h"
+#include "pdf/pdf_reader.h"
+#include "support/fake_file_selector.h"
+#include "support/fake_url_opener.h"
 #include "support/invoice_records.h"
 #include "utils/app_links.h"
 #include "view/front_desk_fixture.h"
@@ -496,6 +499,63 @@ private Q_SLOTS:
         QCOMPARE(pdf()->occupancyTaxController.text(), QStringLiteral("3"));
         QCOMPARE(desk.topRoute(), QStringLiteral("/status_screen"));
         QVERIFY(desk.out.invoices.isEmpty());
+    }
+    // The whole way, with the desk's own document writer: the save dialog's path, the copy in
+    // Documents, the viewer, and the document's text and QR code as a reader sees them.
+    void theDocumentIsWrittenWhereTheClerkChoseAndOpened()
+    {
+        QTemporaryDir home;
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        InvoiceDesk desk;
+        PdfFormScreen::setOutput({});
+        auto selector = std::make_shared<FakeFileSelector>();
+        auto opener = std::make_shared<FakeUrlOpener>();
+        PluginRegistry::instance().add<FileSelector>(QString::fromLatin1(FileSelector::pluginName), selector);
+        PluginRegistry::instance().add<UrlOpener>(QString::fromLatin1(UrlOpener::pluginName), opener);
+        const QString chosen = home.filePath(QStringLiteral("room-204.pdf"));
+        const QString year = thisYear();
+
+        desk.addRoom(QStringLiteral("204"), QStringLiteral("Anna Lee"));
+        desk.addGuest(QStringLiteral("204"), QStringLiteral("Anna Lee"), QStringLiteral("301234567"), QStringLiteral("+49"));
+        // First the clerk cancels the save dialog: nothing written, nothing opened, no number used.
+        PdfFormScreen *screen = desk.openFilled();
+        QVERIFY(screen);
+        runTask(screen->chooseGuest(QStringLiteral("Anna Lee")));
+        InvoiceDesk::generate(screen);
+        QTRY_COMPARE(selector->requests.size(), 1);
+        QTRY_VERIFY(!screen->isGenerating());
+        QCOMPARE(desk.topRoute(), QStringLiteral("/pdfForm"));
+        QVERIFY(!QFile::exists(chosen));
+        QVERIFY(opener->opened.isEmpty());
+        QCOMPARE(runTask(InvoiceNumbers::next(year.toInt())), year + QStringLiteral("-0001"));
+
+        selector->answer = chosen;
+        QSignalSpy generated(screen, &PdfFormScreen::pdfGenerated);
+        InvoiceDesk::generate(screen);
+        QVERIFY(generated.count() == 1 || generated.wait(10000));
+        QCOMPARE(generated.first().first().toString(), chosen);
+        QTRY_COMPARE(opener->opened, QList<QUrl>{QUrl::fromLocalFile(chosen)});
+        QVERIFY(QFile::exists(home.filePath(QStringLiteral("Documents/my_invoice.pdf"))));
+        QCOMPARE(runTask(InvoiceNumbers::next(year.toInt())), year + QStringLiteral("-0002"));
+
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const PdfReader reader(file.readAll());
+        PluginRegistry::instance().remove(QString::fromLatin1(FileSelector::pluginName));
+        PluginRegistry::instance().remove(QString::fromLatin1(UrlOpener::pluginName));
+        qputenv("HOME", previousHome);
+        const auto text = reader.text();
+        if (!text)
+            QSKIP("pdftotext is not installed");
+        for (const QString &expected : {year + QStringLiteral("-0001"), QStringLiteral("2 x night stay"), QStringLiteral("3 x breakfast"),
+                                        QStringLiteral("10.0 %"), QStringLiteral("$ 68.18"), QStringLiteral("$ 19.77"),
+                                        QStringLiteral("$ 79.95"), QStringLiteral("$ 7.99"), QStringLiteral("$ 87.94"),
+                                        QStringLiteral("+49 301234567"), QStringLiteral("guest@example.com"), QStringLiteral("Hotel Adler"),
+                                        AppLinks::paymentLink()})
+            QVERIFY2(text->contains(expected), qPrintable(expected));
+        if (const auto codes = reader.scanCodes())
+            QCOMPARE(codes->trimmed(), year + QStringLiteral("-0001"));
     }
 };
 
