@@ -4,9 +4,10 @@
 //
 // Against the emulator each figure stands beside the store's bound, measured in the same run by
 // requests the bench issues itself: the download beside one runQuery of "rooms" and one
-// collection-group runQuery of "guestData" of the address; a push of 1,000 rows beside two
-// commits of 500 writes. Counters: bound_ms, ratio (program / bound), and stall_ms, the longest
-// time the event loop did not turn while the program ran (a 1 ms timer measures it).
+// collection-group runQuery of "guestData" of the address; a push of 1,000 rows beside the
+// same documents written in two commits of 500, one after the other. Counters: bound_ms,
+// ratio (program / bound), and stall_ms, the longest time the event loop did not turn while
+// the program ran (a 1 ms timer measures it).
 #include "cloud/cloud_value.h"
 #include "cloud/embedded_cloud_store.h"
 #include "cloud/firestore_cloud_store.h"
@@ -273,8 +274,9 @@ void BM_DownloadFromFirestoreEmulator(benchmark::State &state)
     download(state, emulatorStore, true);
 }
 
-// Rows stored offline, waiting for the push: rooms alone, or stays of rooms the cloud has.
-enum class Waiting { Rooms, Stays };
+// Rows stored offline, waiting for the push: rooms alone, stays of rooms the cloud has, or
+// edits of stays the cloud has as current stays (each found and updated in place).
+enum class Waiting { Rooms, Stays, EditedStays };
 
 void pushToEmulator(benchmark::State &state, Waiting waiting)
 {
@@ -284,39 +286,49 @@ void pushToEmulator(benchmark::State &state, Waiting waiting)
     }
     const int rows = int(state.range(0));
     Desk desk(emulatorStore);
-    QList<CloudWrite> boundWrites;
-    for (int i = 0; i < rows; ++i)
-        boundWrites.append(waiting == Waiting::Rooms
-                               ? CloudWrite{CloudWrite::Kind::Set, CloudSync::roomPath(roomId(i)), CloudSync::roomFields(hotelRoom(i, 1))}
-                               : CloudWrite{CloudWrite::Kind::Set, CloudSync::guestCollection(roomId(i)) + QStringLiteral("/stay"),
-                                            CloudSync::guestFields(hotelStay(i, 1))});
+    QList<CloudWrite> boundWrites, cloudBefore;
+    QList<RoomModel> rooms;
+    QList<GuestInfoModel> stays;
+    for (int i = 0; i < rows; ++i) {
+        const CloudWrite cloudRoom{CloudWrite::Kind::Set, CloudSync::roomPath(roomId(i)), CloudSync::roomFields(hotelRoom(i, 1))};
+        const CloudWrite cloudStay{CloudWrite::Kind::Set, CloudSync::guestCollection(roomId(i)) + QStringLiteral("/stay"),
+                                   CloudSync::guestFields(hotelStay(i, 1))};
+        boundWrites.append(waiting == Waiting::Rooms ? cloudRoom : cloudStay);
+        rooms << hotelRoom(i, waiting == Waiting::Rooms ? 0 : 1);
+        GuestInfoModel stay = hotelStay(i, 0);
+        if (waiting == Waiting::EditedStays)
+            stay.numberOfGuests = QStringLiteral("3");
+        stays << stay;
+        if (waiting != Waiting::Rooms)
+            cloudBefore << cloudRoom;
+        if (waiting == Waiting::EditedStays)
+            cloudBefore << cloudStay;
+    }
+    DirectRequests direct;
+    // Warm-up: the emulator's first answers are slower.
+    runTask(direct.commitBound(boundWrites));
     double bound = 0, program = 0, stall = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g_emulator->clear();
         desk.freshLocalDatabase();
-        QList<RoomModel> rooms;
-        QList<GuestInfoModel> stays;
-        QList<CloudWrite> cloudRooms;
-        for (int i = 0; i < rows; ++i) {
-            rooms << hotelRoom(i, waiting == Waiting::Rooms ? 0 : 1);
-            stays << hotelStay(i, 0);
-            cloudRooms.append({CloudWrite::Kind::Set, CloudSync::roomPath(roomId(i)), CloudSync::roomFields(hotelRoom(i, 1))});
-        }
         runTask(DatabaseHelper().insertRoomsBatch(rooms));
-        if (waiting == Waiting::Stays) {
+        if (waiting != Waiting::Rooms)
             runTask(DatabaseHelper().insertGuestsBatch(stays));
-            runTask(CloudSync::commitInChunks(*desk.store, cloudRooms));
-        }
-        DirectRequests direct;
-        bound += millisOf([&] { runTask(direct.commitBound(boundWrites)); });
-        g_emulator->clear();
-        if (waiting == Waiting::Stays)
-            runTask(CloudSync::commitInChunks(*desk.store, cloudRooms));
+        runTask(CloudSync::commitInChunks(*desk.store, cloudBefore));
         state.ResumeTiming();
         StallMeter meter;
         program += millisOf([] { runTask(StatusRepo().syncUnsyncedRoomData()); });
         stall = std::max(stall, meter.longestMs());
+        state.PauseTiming();
+        if (waiting != Waiting::Rooms
+            && runTask(desk.store->getGroup(CloudQuery(QStringLiteral("guestData")).whereEqual(QStringLiteral("ipAddress"), kAddress)))
+                       .size()
+                   != rows)
+            state.SkipWithError("the cloud does not hold one document per stay");
+        // The same documents again, straight to the store: what it takes to write them.
+        bound += millisOf([&] { runTask(direct.commitBound(boundWrites)); });
+        state.ResumeTiming();
     }
     const auto left = waiting == Waiting::Rooms
                           ? runTask(DatabaseHelper().getRoomsWithSyncZero(kAddress)).size()
@@ -337,6 +349,11 @@ void BM_PushOfflineRoomsToFirestoreEmulator(benchmark::State &state)
 void BM_PushWaitingStaysToFirestoreEmulator(benchmark::State &state)
 {
     pushToEmulator(state, Waiting::Stays);
+}
+
+void BM_PushEditedStaysToFirestoreEmulator(benchmark::State &state)
+{
+    pushToEmulator(state, Waiting::EditedStays);
 }
 
 // One room look-up of the embedded store (by number and address) among 5,000 rooms.
@@ -381,7 +398,8 @@ BENCHMARK(BM_EmbeddedRoomRangeOnline)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_DownloadFromEmbeddedStore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_DownloadFromFirestoreEmulator)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PushOfflineRoomsToFirestoreEmulator)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_PushWaitingStaysToFirestoreEmulator)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PushWaitingStaysToFirestoreEmulator)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PushEditedStaysToFirestoreEmulator)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char **argv)
 {

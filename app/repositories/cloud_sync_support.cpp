@@ -11,6 +11,7 @@
 #include "runtime/timer_service.h"
 
 #include <QCryptographicHash>
+#include <qcoro/qcorotimer.h>
 
 #include <vector>
 
@@ -114,10 +115,14 @@ QCoro::Task<QList<std::exception_ptr>> runBounded(int count, std::function<QCoro
     run->count = count;
     run->job = std::move(job);
     run->failures.resize(count);
-    // Each taker starts at once and runs until it waits; then the next one starts.
+    // Each taker runs until its first wait; the loop turns before the next one starts, so the
+    // requests are not all built in one turn.
     std::vector<QCoro::Task<>> takers;
-    for (int i = 0; i < std::min(count, parallelRequests); ++i)
+    for (int i = 0; i < std::min(count, parallelRequests); ++i) {
+        if (i > 0)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         takers.push_back(takeJobs(run));
+    }
     for (QCoro::Task<> &taker : takers)
         co_await std::move(taker);
     co_return run->failures;
