@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -168,10 +169,12 @@ double PdfInvoiceApi::itemTotal(const InvoiceItem &item)
     return item.unitPrice * item.quantity * (1 + item.vat);
 }
 
-PdfBlock PdfInvoiceApi::buildSimpleText(const QString &title, const QString &value, const PdfFont &font)
+PdfBlock PdfInvoiceApi::buildSimpleText(const QString &title, const QString &value, qreal maxWidth, const PdfFont &font)
 {
-    return PdfLayout::row({PdfLayout::text(title, font.bold(), Qt::black, font), PdfLayout::hgap(font.mm(2)),
-                           PdfLayout::text(value, font.regular(), Qt::black, font)},
+    const PdfBlock titleBlock = PdfLayout::text(title, font.bold(), Qt::black, font);
+    const qreal gap = font.mm(2);
+    const qreal valueWidth = std::max<qreal>(font.pt(50), maxWidth - titleBlock.size.width() - gap);
+    return PdfLayout::row({titleBlock, PdfLayout::hgap(gap), PdfLayout::text(value, font.regular(), Qt::black, font, valueWidth)},
                           Qt::AlignBottom);
 }
 
@@ -185,22 +188,22 @@ PdfBlock PdfInvoiceApi::buildText(const QString &title, const QString &value, qr
                                 options.width.value_or(fullWidth), Qt::AlignVCenter);
 }
 
-PdfBlock PdfInvoiceApi::buildSupplierAddress(const HotelInfoModel &supplier, const PdfFont &font)
+PdfBlock PdfInvoiceApi::buildSupplierAddress(const HotelInfoModel &supplier, qreal maxWidth, const PdfFont &font)
 {
     using namespace PdfLayout;
     const qreal mm1 = font.mm(1);
-    const auto line = [&](const QString &text) { return PdfLayout::text(text, font.regular(), Qt::black, font); };
+    const auto line = [&](const QString &text) { return PdfLayout::text(text, font.regular(), Qt::black, font, maxWidth); };
     return column({text(QStringLiteral("Company Information"), font.bold(), primaryColor, font), gap(mm1),
                    line(supplier.name), gap(mm1), line(supplier.address), gap(mm1), line(supplier.email),
                    line(supplier.phone), gap(mm1)});
 }
 
-PdfBlock PdfInvoiceApi::buildCustomerAddress(const GuestInfoModel &customer, const PdfFont &font)
+PdfBlock PdfInvoiceApi::buildCustomerAddress(const GuestInfoModel &customer, qreal maxWidth, const PdfFont &font)
 {
     using namespace PdfLayout;
     const qreal mm1 = font.mm(1);
-    const auto line = [&](const QString &text) { return PdfLayout::text(text, font.regular(), Qt::black, font); };
-    return column({text(QStringLiteral("ROOM NUMBER: ") + customer.roomNumber, font.bold(), primaryColor, font),
+    const auto line = [&](const QString &text) { return PdfLayout::text(text, font.regular(), Qt::black, font, maxWidth); };
+    return column({text(QStringLiteral("ROOM NUMBER: ") + customer.roomNumber, font.bold(), primaryColor, font, maxWidth),
                    text(QStringLiteral("Guest Information"), font.bold(), primaryColor, font), gap(mm1),
                    line(customer.guestName), gap(mm1), line(customer.phoneNumber), gap(mm1), line(customer.email),
                    gap(mm1), line(stayDate(customer.checkInDate)), gap(mm1), line(stayDate(customer.checkOutDate))});
@@ -224,11 +227,14 @@ PdfBlock PdfInvoiceApi::buildHeader(const Invoice &invoice, qreal width, const P
 {
     using namespace PdfLayout;
     const qreal cm1 = font.mm(10);
+    const qreal between = font.pt(12); // the least room left between the two blocks of a row
+    const PdfBlock info = buildInvoiceInfo(invoice.info, font);
     return column({gap(cm1),
-                   spreadRow({buildSupplierAddress(invoice.supplier, font), qrBlock(invoice.info.number, font)}, width,
-                             Qt::AlignVCenter),
+                   spreadRow({buildSupplierAddress(invoice.supplier, width - font.pt(qrSide) - between, font),
+                              qrBlock(invoice.info.number, font)},
+                             width, Qt::AlignVCenter),
                    gap(cm1),
-                   spreadRow({buildCustomerAddress(invoice.customer, font), buildInvoiceInfo(invoice.info, font)}, width,
+                   spreadRow({buildCustomerAddress(invoice.customer, width - info.size.width() - between, font), info}, width,
                              Qt::AlignBottom)});
 }
 
@@ -333,8 +339,8 @@ PdfBlock PdfInvoiceApi::buildFooter(const Invoice &invoice, qreal width, const P
 {
     using namespace PdfLayout;
     return column({divider(width, font), gap(font.mm(2)),
-                   buildSimpleText(QStringLiteral("Address"), invoice.supplier.address, font), gap(font.mm(1)),
-                   buildSimpleText(QStringLiteral("Paypal"), invoice.supplier.paymentInfo, font)},
+                   buildSimpleText(QStringLiteral("Address"), invoice.supplier.address, width, font), gap(font.mm(1)),
+                   buildSimpleText(QStringLiteral("Paypal"), invoice.supplier.paymentInfo, width, font)},
                   Qt::AlignHCenter);
 }
 

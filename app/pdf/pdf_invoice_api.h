@@ -29,15 +29,17 @@ public:
 
     // The blocks of the document. Every one takes the loaded font last; widths come from it too.
     static PdfBlock buildHeader(const Invoice &invoice, qreal width, const PdfFont &font);
-    static PdfBlock buildSupplierAddress(const HotelInfoModel &supplier, const PdfFont &font);
-    static PdfBlock buildCustomerAddress(const GuestInfoModel &customer, const PdfFont &font);
+    // `maxWidth`: longer lines wrap, so that a long address never runs under its neighbour.
+    static PdfBlock buildSupplierAddress(const HotelInfoModel &supplier, qreal maxWidth, const PdfFont &font);
+    static PdfBlock buildCustomerAddress(const GuestInfoModel &customer, qreal maxWidth, const PdfFont &font);
     static PdfBlock buildInvoiceInfo(const InvoiceInfo &info, const PdfFont &font);
     static PdfBlock buildTitle(const PdfFont &font);
     static PdfTable buildInvoice(const Invoice &invoice, qreal width, const PdfFont &font);
     static PdfBlock buildTotal(const Invoice &invoice, qreal width, const PdfFont &font);
     static PdfBlock buildFooter(const Invoice &invoice, qreal width, const PdfFont &font);
-    // Bold title, 2 mm, regular value; as wide as its content, aligned at the bottom.
-    static PdfBlock buildSimpleText(const QString &title, const QString &value, const PdfFont &font);
+    // Bold title, 2 mm, regular value; as wide as its content (a value wider than `maxWidth`
+    // allows wraps), aligned at the bottom.
+    static PdfBlock buildSimpleText(const QString &title, const QString &value, qreal maxWidth, const PdfFont &font);
     // The title takes all the room the value leaves in the row.
     static PdfBlock buildText(const QString &title, const QString &value, qreal fullWidth,
                               const PdfTextOptions &options, const PdfFont &font);

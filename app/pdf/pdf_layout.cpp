@@ -30,25 +30,29 @@ QFont PdfFont::bold(qreal points) const
 
 namespace PdfLayout {
 
-PdfBlock text(const QString &text, const QFont &font, const QColor &color, const PdfFont &pdfFont)
+PdfBlock text(const QString &text, const QFont &font, const QColor &color, const PdfFont &pdfFont, qreal maxWidth)
 {
     const QFontMetricsF metrics(font, pdfFont.device());
     const qreal ascent = metrics.ascent();
-    return {QSizeF(metrics.horizontalAdvance(text), metrics.height()), [=](QPainter &p, QPointF at) {
+    const qreal advance = metrics.horizontalAdvance(text);
+    if (maxWidth > 0 && advance > maxWidth)
+        return textBox(text, font, maxWidth, Qt::AlignLeft | Qt::AlignTop, pdfFont, color);
+    return {QSizeF(advance, metrics.height()), [=](QPainter &p, QPointF at) {
                 p.setFont(font);
                 p.setPen(color);
                 p.drawText(at + QPointF(0, ascent), text);
             }};
 }
 
-PdfBlock textBox(const QString &text, const QFont &font, qreal width, Qt::Alignment alignment, const PdfFont &pdfFont)
+PdfBlock textBox(const QString &text, const QFont &font, qreal width, Qt::Alignment alignment, const PdfFont &pdfFont,
+                 const QColor &color)
 {
     const QFontMetricsF metrics(font, pdfFont.device());
     const int flags = int(alignment) | Qt::TextWordWrap;
     const qreal height = std::max(metrics.height(), metrics.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height());
     return {QSizeF(width, height), [=](QPainter &p, QPointF at) {
                 p.setFont(font);
-                p.setPen(Qt::black);
+                p.setPen(color);
                 p.drawText(QRectF(at, QSizeF(width, height)), flags, text);
             }};
 }

@@ -50,9 +50,11 @@ struct PdfTable {
 
 namespace PdfLayout {
 
-PdfBlock text(const QString &text, const QFont &font, const QColor &color, const PdfFont &pdfFont);
+// One line of text; with `maxWidth` set, a longer text wraps at words within that width.
+PdfBlock text(const QString &text, const QFont &font, const QColor &color, const PdfFont &pdfFont, qreal maxWidth = 0);
 // Text in a box of the given width, wrapped at words, aligned inside the box.
-PdfBlock textBox(const QString &text, const QFont &font, qreal width, Qt::Alignment alignment, const PdfFont &pdfFont);
+PdfBlock textBox(const QString &text, const QFont &font, qreal width, Qt::Alignment alignment, const PdfFont &pdfFont,
+                 const QColor &color = Qt::black);
 PdfBlock gap(qreal height);
 PdfBlock hgap(qreal width);
 PdfBlock filledRect(QSizeF size, const QColor &color);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,40 @@ public:
             args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
         args << m_file << QStringLiteral("-");
         return run(QStringLiteral("pdftotext"), args);
+    }
+
+    struct Word {
+        QString text;
+        QRectF box; // points, from the page's top-left corner
+        int page;   // from 1
+    };
+    struct Words {
+        QSizeF pageSize;
+        QList<Word> words;
+    };
+    // Every word with the box it is drawn in.
+    std::optional<Words> words() const
+    {
+        const auto html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), m_file, QStringLiteral("-")});
+        if (!html)
+            return std::nullopt;
+        Words out;
+        static const QRegularExpression tag(QStringLiteral(
+            "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        int page = 0;
+        for (auto it = tag.globalMatch(*html); it.hasNext();) {
+            const auto m = it.next();
+            if (!m.captured(1).isEmpty()) {
+                out.pageSize = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+                ++page;
+                continue;
+            }
+            out.words.append({m.captured(7), QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                                                    QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())),
+                              page});
+        }
+        return out;
     }
 
     std::optional<int> pageCount() const

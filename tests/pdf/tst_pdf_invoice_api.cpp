@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <stdexcept>
@@ -201,6 +202,36 @@ private Q_SLOTS:
         QVERIFY(text->contains(QStringLiteral("Invoice Summary: Quantity, Unit Price, Total Cost,VAT")));
     }
 
+    // The terms count calendar days: a week over the change to summer time is still 7 days.
+    void paymentTermsCountCalendarDays()
+    {
+        REQUIRE_TOOL("pdftotext");
+        const QTimeZone lisbon("Europe/Lisbon");
+        if (!lisbon.isValid())
+            QSKIP("no time-zone data");
+        Invoice invoice = InvoiceExamples::worked();
+        invoice.info.date = QDateTime(QDate(2026, 3, 25), QTime(12, 0), lisbon);
+        invoice.info.dueDate = QDateTime(QDate(2026, 4, 1), QTime(12, 0), lisbon);
+        QVERIFY(invoice.info.date.secsTo(invoice.info.dueDate) < 7 * 86400); // one hour short
+        const auto text = PdfReader(PdfInvoiceApi::render(invoice)).text();
+        QVERIFY(text);
+        QVERIFY2(find(*text, QStringLiteral("Payment Terms: +7 days")) >= 0, qPrintable(*text));
+    }
+
+    // An invoice without items totals nothing instead of failing on a first item it lacks.
+    void invoiceWithoutItemsTotalsZero()
+    {
+        REQUIRE_TOOL("pdftotext");
+        Invoice invoice = InvoiceExamples::worked();
+        invoice.items.clear();
+        const auto text = PdfReader(PdfInvoiceApi::render(invoice)).text();
+        QVERIFY(text);
+        QVERIFY2(find(*text, QStringLiteral("Description +Date +Quantity")) >= 0, qPrintable(*text));
+        QVERIFY2(find(*text, QStringLiteral("Net total +\\$ 0\\.00")) >= 0, qPrintable(*text));
+        QVERIFY2(find(*text, QStringLiteral("Vat 0\\.0 % +\\$ 0\\.00")) >= 0, qPrintable(*text));
+        QVERIFY2(find(*text, QStringLiteral("Total amount due +\\$ 0\\.00")) >= 0, qPrintable(*text));
+    }
+
     // A guest without a stay has no dates: the block stays empty there instead of failing.
     void guestWithoutStayHasEmptyDates()
     {
@@ -274,6 +305,40 @@ private Q_SLOTS:
         QVERIFY(all);
         QCOMPARE(linesWith(*all, QStringLiteral("Total amount due")).size(), 1);
         QVERIFY(find(*all, QStringLiteral("1 x item 060")) < find(*all, QStringLiteral("Net total")));
+    }
+
+    // Long addresses, names and links wrap inside the page: no word leaves it or runs into another.
+    void longTextsStayOnThePageWithoutOverlap()
+    {
+        REQUIRE_TOOL("pdftotext");
+        Invoice invoice = InvoiceExamples::worked();
+        const QString longAddress =
+            QStringLiteral("Building C, Floor 4, 1234 Avenida da Liberdade, Santo Antonio, 1250-096 Lisboa, Portugal, Europe");
+        invoice.supplier.address = longAddress;
+        invoice.supplier.name = QStringLiteral("The Grand Corvane Harbour Hotel and Conference Centre of the Old Town");
+        invoice.customer.guestName =
+            QStringLiteral("Maria Fernanda Albuquerque de Sousa Coutinho Vasconcelos Teixeira Magalhaes");
+        invoice.customer.email = QStringLiteral("maria.fernanda.albuquerque@example.org");
+        invoice.items[0].description = QStringLiteral("night stay in the sea-view double room with balcony and late check-out");
+        const auto read = PdfReader(PdfInvoiceApi::render(invoice)).words();
+        QVERIFY(read);
+        QVERIFY(!read->words.isEmpty());
+        const QRectF page(QPointF(0, 0), read->pageSize);
+        for (const auto &word : read->words)
+            QVERIFY2(page.contains(word.box), qPrintable(word.text));
+        for (qsizetype i = 0; i < read->words.size(); ++i)
+            for (qsizetype j = i + 1; j < read->words.size(); ++j) {
+                const auto &a = read->words[i];
+                const auto &b = read->words[j];
+                // Boxes of neighbouring lines may touch; a real overlap is more than a sliver.
+                const QRectF shared = a.box.intersected(b.box);
+                QVERIFY2(a.page != b.page || shared.isEmpty() || shared.width() < 0.5 || shared.height() < 1,
+                         qPrintable(a.text + QStringLiteral(" / ") + b.text));
+            }
+        int addressWords = 0;
+        for (const auto &word : read->words)
+            addressWords += word.page == 1 && word.text == QStringLiteral("Liberdade,");
+        QCOMPARE(addressWords, 2); // supplier block and footer
     }
 
     // The document embeds its own font, so a viewer without Roboto shows the same page.
