@@ -45,6 +45,24 @@ void ensureIndexes(SqliteConnection &connection)
     if (!tables.isEmpty())
         connection.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS queued_message_waiting ON queued_message (sync, ipAddress, id)"));
 }
+
+// The last invoice number used in each year: invoices are numbered year-0001, year-0002, ...
+// Added beside the desk's own tables (files made before it included); a foreign file is left as
+// it is.
+void ensureInvoiceNumbers(SqliteConnection &connection)
+{
+    const auto tables = connection.select(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'invoice_info'"));
+    if (!tables.isEmpty())
+        connection.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (year INTEGER PRIMARY KEY, lastNumber INTEGER NOT NULL)")
+                               .arg(invoiceNumbersTable));
+}
+
+void ensureAdditions(SqliteConnection &connection)
+{
+    ensureIndexes(connection);
+    ensureInvoiceNumbers(connection);
+}
 } // namespace
 
 void prepare(SqliteConnection &connection)
@@ -59,7 +77,7 @@ void prepare(SqliteConnection &connection)
     // table on every keystroke, and copying it through the small page cache doubled that time.
     connection.execute(QStringLiteral("PRAGMA mmap_size = 268435456"));
     if (found == version) {
-        ensureIndexes(connection);
+        ensureAdditions(connection);
         return;
     }
     connection.transaction(
@@ -71,7 +89,7 @@ void prepare(SqliteConnection &connection)
             connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
         },
         "BEGIN EXCLUSIVE");
-    ensureIndexes(connection);
+    ensureAdditions(connection);
 }
 
 } // namespace DatabaseSchema

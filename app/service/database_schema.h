@@ -11,6 +11,10 @@ namespace DatabaseSchema {
 constexpr int version = 1;
 inline const QString fileName = QStringLiteral("guest_database_info.db");
 
+// The running invoice numbers per year; created after the ten tables below, on new and
+// existing files of the desk alike.
+inline const QString invoiceNumbersTable = QStringLiteral("invoice_numbers");
+
 // The ten CREATE TABLE statements, in creation order.
 const QStringList &createStatements();
 

@@ -1,13 +1,15 @@
 #include "view/app_routes.h"
 
+#include "view/about/about_us_screen.h"
 #include "view/check_in_screens/check_in_occupied_screen.h"
 #include "view/check_in_screens/check_in_screen.h"
 #include "view/check_in_screens/check_in_vacant_screen.h"
 #include "view/check_out_screens/check_out_occupied_screen.h"
 #include "view/check_out_screens/check_out_screen.h"
 #include "view/check_out_screens/edit_check_out_occupied_screen.h"
+#include "view/invoice/invoice_information.h"
+#include "view/invoice/pdf_form_screen.h"
 #include "view/language/language_screen.h"
-#include "view/navigation/placeholder_screen.h"
 #include "view/profile/add_profile_screen.h"
 #include "view/room_data_screens/room_status_screen.h"
 #include "view/room_range/room_range_screen.h"
@@ -35,9 +37,9 @@ Screen *addProfile() { return new AddProfileScreen; }
 Screen *search() { return new SearchScreen; }
 Screen *namePattern() { return new NamePatternScreen; }
 Screen *mandatoryFields() { return new MandatoryFieldsScreen; }
-Screen *pdfForm() { return new PlaceholderScreen(QStringLiteral("PdfFormScreen")); }
-Screen *aboutUs() { return new PlaceholderScreen(QStringLiteral("AboutUsScreen")); }
-Screen *invoiceInformation() { return new PlaceholderScreen(QStringLiteral("InvoiceInformation")); }
+Screen *pdfForm() { return new PdfFormScreen; }
+Screen *aboutUs() { return new AboutUsScreen; }
+Screen *invoiceInformation() { return new InvoiceInformation; }
 
 } // namespace ScreenBuilders
 

@@ -67,9 +67,12 @@ void RunDialog(Request *request)
     if (SUCCEEDED(apartment))
         ::CoUninitialize();
     HWND window = request->resultWindow;
-    if (::PostMessageW(window, kResultMessage, reinterpret_cast<WPARAM>(request), reinterpret_cast<LPARAM>(result.get())))
+    if (::PostMessageW(window, kResultMessage, reinterpret_cast<WPARAM>(request), reinterpret_cast<LPARAM>(result.get()))) {
         result.release();
-    // A window that is gone cannot be told; its request is dropped with it.
+        return;
+    }
+    // The asking thread has gone (the desk is closing): nobody is left to answer.
+    delete request;
 }
 
 } // namespace

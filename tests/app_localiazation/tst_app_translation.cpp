@@ -85,15 +85,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("entries");
-        QTest::newRow("en_US") << "en_US" << "english.ts" << 48;
-        QTest::newRow("nl") << "nl" << "dutch.ts" << 240;
-        QTest::newRow("fr") << "fr" << "french.ts" << 241;
-        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 240;
-        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 241;
-        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 241;
-        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 241;
-        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 241;
-        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 241;
+        QTest::newRow("en_US") << "en_US" << "english.ts" << 58;
+        QTest::newRow("nl") << "nl" << "dutch.ts" << 250;
+        QTest::newRow("fr") << "fr" << "french.ts" << 251;
+        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 250;
+        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 251;
+        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 251;
+        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 251;
+        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 251;
+        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 251;
     }
     void tablesHoldTheirKeys()
     {
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(int, entries);
         const QStringList all = keysOf(QStringLiteral("french.ts"));
-        QCOMPARE(all.size(), 241);
+        QCOMPARE(all.size(), 251);
         const QStringList own = keysOf(file);
         QCOMPARE(own.size(), entries);
         QCOMPARE(QSet<QString>(own.begin(), own.end()).size(), entries);

@@ -36,6 +36,14 @@ public:
                     footerTops << at.y();
                 }};
     }
+    // The first block that reaches below `bottom` (into the footer's room), or nothing.
+    QString firstBelow(qreal bottom) const
+    {
+        for (const Placement &p : placed)
+            if (p.y + p.height > bottom)
+                return p.name;
+        return {};
+    }
     QStringList onPage(int page) const
     {
         QStringList names;
@@ -98,8 +106,7 @@ private Q_SLOTS:
         QCOMPARE(r.footers, flow.pageCount());
         for (qreal top : r.footerTops)
             QCOMPARE(top, doc.pageHeight() - 40);
-        for (const Placement &p : r.placed)
-            QVERIFY2(p.y + p.height <= doc.pageHeight() - 50, qPrintable(p.name));
+        QCOMPARE(r.firstBelow(doc.pageHeight() - 50), QString());
     }
 
     // The header row starts every page the table runs over; rows never reach into the footer.
@@ -122,8 +129,7 @@ private Q_SLOTS:
                 QCOMPARE(name, QStringLiteral("row %1").arg(rows++));
         }
         QCOMPARE(rows, 100);
-        for (const Placement &p : r.placed)
-            QVERIFY2(p.y + p.height <= doc.pageHeight() - 50, qPrintable(p.name));
+        QCOMPARE(r.firstBelow(doc.pageHeight() - 50), QString());
     }
 
     // With room for the header but not its first row, the table starts on the next page.

@@ -1,5 +1,6 @@
 #include "runtime/app_error.h"
 #include "service/database_schema.h"
+#include "service/invoice_numbers.h"
 #include "service/sqlite_connection.h"
 #include "support/database_fixture.h"
 
@@ -57,12 +58,22 @@ private Q_SLOTS:
         QCOMPARE(path, f->dir->path() + "/Corvane/corvanedesk/databases/guest_database_info.db");
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(tablesIn(path), QStringList({"rooms", "guestData", "roomrange", "wakeup", "pending_deletions", "queued_message",
-                                              "display_name", "mandatory_fields", "language_selections", "invoice_info"}));
+                                              "display_name", "mandatory_fields", "language_selections", "invoice_info",
+                                              "invoice_numbers"}));
         QCOMPARE(inspect(path, "PRAGMA user_version").first().value("user_version").toInt(), 1);
         QCOMPARE(inspect(path, "PRAGMA journal_mode").first().value("journal_mode").toString(), QStringLiteral("wal"));
         // The price columns keep text affinity.
         const QString invoiceSql = inspect(path, "SELECT sql FROM sqlite_master WHERE name = 'invoice_info'").first().value("sql").toString();
         QVERIFY(invoiceSql.contains("hotelPrice Text"));
+    }
+
+    void aFileOfTheDeskFromBeforeGetsTheInvoiceNumbers()
+    {
+        const QString path = DatabaseHelper::databasePath();
+        prepareFile(path, DatabaseSchema::createStatements() + QStringList{"PRAGMA user_version = 1"});
+        QVERIFY(!tablesIn(path).contains("invoice_numbers"));
+        QCOMPARE(runTask(InvoiceNumbers::next(2026)), QStringLiteral("2026-0001"));
+        QVERIFY(tablesIn(path).contains("invoice_numbers"));
     }
 
     void workingDirectoryDoesNotMatter()

@@ -963,5 +963,45 @@
         <source>The stay of this room is not on this desk yet</source>
         <translation>Pobyt tohoto pokoje zatím na této recepci není</translation>
     </message>
+    <message>
+        <source>Invoice Information</source>
+        <translation>Fakturační údaje</translation>
+    </message>
+    <message>
+        <source>Select Room Type</source>
+        <translation>Vyberte typ pokoje</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Daň z prodeje (%)</translation>
+    </message>
+    <message>
+        <source>Occupancy Tax (%)</source>
+        <translation>Ubytovací poplatek (%)</translation>
+    </message>
+    <message>
+        <source>Save Price</source>
+        <translation>Uložit cenu</translation>
+    </message>
+    <message>
+        <source>Updated Prices:</source>
+        <translation>Aktualizované ceny:</translation>
+    </message>
+    <message>
+        <source>Price updated for </source>
+        <translation>Cena aktualizována pro </translation>
+    </message>
+    <message>
+        <source>Please enter sales tax percentage</source>
+        <translation>Zadejte procento daně z prodeje</translation>
+    </message>
+    <message>
+        <source>Please enter occupancy tax percentage</source>
+        <translation>Zadejte procento ubytovacího poplatku</translation>
+    </message>
 </context>
 </TS>

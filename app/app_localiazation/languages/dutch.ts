@@ -963,5 +963,45 @@
         <source>The stay of this room is not on this desk yet</source>
         <translation>Het verblijf in deze kamer staat nog niet op deze balie</translation>
     </message>
+    <message>
+        <source>Invoice Information</source>
+        <translation>Factuurgegevens</translation>
+    </message>
+    <message>
+        <source>Select Room Type</source>
+        <translation>Kamertype selecteren</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prijs</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Omzetbelasting (%)</translation>
+    </message>
+    <message>
+        <source>Occupancy Tax (%)</source>
+        <translation>Toeristenbelasting (%)</translation>
+    </message>
+    <message>
+        <source>Save Price</source>
+        <translation>Prijs opslaan</translation>
+    </message>
+    <message>
+        <source>Updated Prices:</source>
+        <translation>Bijgewerkte prijzen:</translation>
+    </message>
+    <message>
+        <source>Price updated for </source>
+        <translation>Prijs bijgewerkt voor </translation>
+    </message>
+    <message>
+        <source>Please enter sales tax percentage</source>
+        <translation>Voer het percentage omzetbelasting in</translation>
+    </message>
+    <message>
+        <source>Please enter occupancy tax percentage</source>
+        <translation>Voer het percentage toeristenbelasting in</translation>
+    </message>
 </context>
 </TS>

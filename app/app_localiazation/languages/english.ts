@@ -195,5 +195,45 @@
         <source>The stay of this room is not on this desk yet</source>
         <translation>The stay of this room is not on this desk yet</translation>
     </message>
+    <message>
+        <source>Invoice Information</source>
+        <translation>Invoice Information</translation>
+    </message>
+    <message>
+        <source>Select Room Type</source>
+        <translation>Select Room Type</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Sales Tax (%)</translation>
+    </message>
+    <message>
+        <source>Occupancy Tax (%)</source>
+        <translation>Occupancy Tax (%)</translation>
+    </message>
+    <message>
+        <source>Save Price</source>
+        <translation>Save Price</translation>
+    </message>
+    <message>
+        <source>Updated Prices:</source>
+        <translation>Updated Prices:</translation>
+    </message>
+    <message>
+        <source>Price updated for </source>
+        <translation>Price updated for </translation>
+    </message>
+    <message>
+        <source>Please enter sales tax percentage</source>
+        <translation>Please enter sales tax percentage</translation>
+    </message>
+    <message>
+        <source>Please enter occupancy tax percentage</source>
+        <translation>Please enter occupancy tax percentage</translation>
+    </message>
 </context>
 </TS>

@@ -967,5 +967,45 @@
         <source>The stay of this room is not on this desk yet</source>
         <translation>Le séjour de cette chambre n'est pas encore sur ce poste</translation>
     </message>
+    <message>
+        <source>Invoice Information</source>
+        <translation>Informations de facturation</translation>
+    </message>
+    <message>
+        <source>Select Room Type</source>
+        <translation>Sélectionner le type de chambre</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Taxe sur les ventes (%)</translation>
+    </message>
+    <message>
+        <source>Occupancy Tax (%)</source>
+        <translation>Taxe de séjour (%)</translation>
+    </message>
+    <message>
+        <source>Save Price</source>
+        <translation>Enregistrer le prix</translation>
+    </message>
+    <message>
+        <source>Updated Prices:</source>
+        <translation>Prix mis à jour :</translation>
+    </message>
+    <message>
+        <source>Price updated for </source>
+        <translation>Prix mis à jour pour </translation>
+    </message>
+    <message>
+        <source>Please enter sales tax percentage</source>
+        <translation>Veuillez saisir le pourcentage de la taxe sur les ventes</translation>
+    </message>
+    <message>
+        <source>Please enter occupancy tax percentage</source>
+        <translation>Veuillez saisir le pourcentage de la taxe de séjour</translation>
+    </message>
 </context>
 </TS>

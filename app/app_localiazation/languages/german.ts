@@ -967,5 +967,45 @@
         <source>The stay of this room is not on this desk yet</source>
         <translation>Der Aufenthalt dieses Zimmers ist noch nicht an dieser Rezeption</translation>
     </message>
+    <message>
+        <source>Invoice Information</source>
+        <translation>Rechnungsinformationen</translation>
+    </message>
+    <message>
+        <source>Select Room Type</source>
+        <translation>Zimmertyp auswählen</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Umsatzsteuer (%)</translation>
+    </message>
+    <message>
+        <source>Occupancy Tax (%)</source>
+        <translation>Beherbergungssteuer (%)</translation>
+    </message>
+    <message>
+        <source>Save Price</source>
+        <translation>Preis speichern</translation>
+    </message>
+    <message>
+        <source>Updated Prices:</source>
+        <translation>Aktualisierte Preise:</translation>
+    </message>
+    <message>
+        <source>Price updated for </source>
+        <translation>Preis aktualisiert für </translation>
+    </message>
+    <message>
+        <source>Please enter sales tax percentage</source>
+        <translation>Bitte den Umsatzsteuersatz eingeben</translation>
+    </message>
+    <message>
+        <source>Please enter occupancy tax percentage</source>
+        <translation>Bitte den Beherbergungssteuersatz eingeben</translation>
+    </message>
 </context>
 </TS>

@@ -967,5 +967,45 @@
         <source>The stay of this room is not on this desk yet</source>
         <translation>Ennek a szobának a tartózkodása még nincs ezen a recepción</translation>
     </message>
+    <message>
+        <source>Invoice Information</source>
+        <translation>Számlázási adatok</translation>
+    </message>
+    <message>
+        <source>Select Room Type</source>
+        <translation>Szobatípus kiválasztása</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Ár</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Forgalmi adó (%)</translation>
+    </message>
+    <message>
+        <source>Occupancy Tax (%)</source>
+        <translation>Idegenforgalmi adó (%)</translation>
+    </message>
+    <message>
+        <source>Save Price</source>
+        <translation>Ár mentése</translation>
+    </message>
+    <message>
+        <source>Updated Prices:</source>
+        <translation>Frissített árak:</translation>
+    </message>
+    <message>
+        <source>Price updated for </source>
+        <translation>Ár frissítve: </translation>
+    </message>
+    <message>
+        <source>Please enter sales tax percentage</source>
+        <translation>Adja meg a forgalmi adó százalékát</translation>
+    </message>
+    <message>
+        <source>Please enter occupancy tax percentage</source>
+        <translation>Adja meg az idegenforgalmi adó százalékát</translation>
+    </message>
 </context>
 </TS>

@@ -967,5 +967,45 @@
         <source>The stay of this room is not on this desk yet</source>
         <translation>Il soggiorno di questa camera non è ancora su questa postazione</translation>
     </message>
+    <message>
+        <source>Invoice Information</source>
+        <translation>Informazioni fattura</translation>
+    </message>
+    <message>
+        <source>Select Room Type</source>
+        <translation>Seleziona tipo di camera</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Imposta sulle vendite (%)</translation>
+    </message>
+    <message>
+        <source>Occupancy Tax (%)</source>
+        <translation>Tassa di soggiorno (%)</translation>
+    </message>
+    <message>
+        <source>Save Price</source>
+        <translation>Salva prezzo</translation>
+    </message>
+    <message>
+        <source>Updated Prices:</source>
+        <translation>Prezzi aggiornati:</translation>
+    </message>
+    <message>
+        <source>Price updated for </source>
+        <translation>Prezzo aggiornato per </translation>
+    </message>
+    <message>
+        <source>Please enter sales tax percentage</source>
+        <translation>Inserire la percentuale dell'imposta sulle vendite</translation>
+    </message>
+    <message>
+        <source>Please enter occupancy tax percentage</source>
+        <translation>Inserire la percentuale della tassa di soggiorno</translation>
+    </message>
 </context>
 </TS>

@@ -967,5 +967,45 @@
         <source>The stay of this room is not on this desk yet</source>
         <translation>Pobytu w tym pokoju nie ma jeszcze na tym stanowisku</translation>
     </message>
+    <message>
+        <source>Invoice Information</source>
+        <translation>Informacje o fakturze</translation>
+    </message>
+    <message>
+        <source>Select Room Type</source>
+        <translation>Wybierz typ pokoju</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Podatek od sprzedaży (%)</translation>
+    </message>
+    <message>
+        <source>Occupancy Tax (%)</source>
+        <translation>Opłata miejscowa (%)</translation>
+    </message>
+    <message>
+        <source>Save Price</source>
+        <translation>Zapisz cenę</translation>
+    </message>
+    <message>
+        <source>Updated Prices:</source>
+        <translation>Zaktualizowane ceny:</translation>
+    </message>
+    <message>
+        <source>Price updated for </source>
+        <translation>Zaktualizowano cenę dla </translation>
+    </message>
+    <message>
+        <source>Please enter sales tax percentage</source>
+        <translation>Wprowadź procent podatku od sprzedaży</translation>
+    </message>
+    <message>
+        <source>Please enter occupancy tax percentage</source>
+        <translation>Wprowadź procent opłaty miejscowej</translation>
+    </message>
 </context>
 </TS>

@@ -967,5 +967,45 @@
         <source>The stay of this room is not on this desk yet</source>
         <translation>La estancia de esta habitación aún no está en este puesto</translation>
     </message>
+    <message>
+        <source>Invoice Information</source>
+        <translation>Información de factura</translation>
+    </message>
+    <message>
+        <source>Select Room Type</source>
+        <translation>Seleccionar tipo de habitación</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Sales Tax (%)</source>
+        <translation>Impuesto sobre las ventas (%)</translation>
+    </message>
+    <message>
+        <source>Occupancy Tax (%)</source>
+        <translation>Impuesto de ocupación (%)</translation>
+    </message>
+    <message>
+        <source>Save Price</source>
+        <translation>Guardar precio</translation>
+    </message>
+    <message>
+        <source>Updated Prices:</source>
+        <translation>Precios actualizados:</translation>
+    </message>
+    <message>
+        <source>Price updated for </source>
+        <translation>Precio actualizado para </translation>
+    </message>
+    <message>
+        <source>Please enter sales tax percentage</source>
+        <translation>Introduzca el porcentaje del impuesto sobre las ventas</translation>
+    </message>
+    <message>
+        <source>Please enter occupancy tax percentage</source>
+        <translation>Introduzca el porcentaje del impuesto de ocupación</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "runtime/app_error.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
+#include "utils/app_links.h"
 #include "view/navigation/navigator.h"
 #include "view/settings/settings_dialog.h"
 #include "widgets/banner_widget.h"
@@ -257,11 +258,5 @@ QCoro::Task<> SettingsScreen::resendAll()
 
 QCoro::Task<> SettingsScreen::openAbout()
 {
-    const QUrl url = documentationUrl();
-    auto opener = PluginRegistry::instance().get<UrlOpener>(QString::fromLatin1(UrlOpener::pluginName));
-    bool opened = false;
-    if (opener && co_await opener->canOpen(url))
-        opened = co_await opener->open(url);
-    if (!opened)
-        throw AppError(QStringLiteral("Could not launch ") + url.toString());
+    co_await AppLinks::launch(documentationUrl());
 }

@@ -1,7 +1,8 @@
 // Renders every screen of the desk, in the window the clerk gets (1080 x 750 after the window's
 // preparation), to PNG files: the splash, the three home
 // pages, every named route, the profile form with its messages and result, the language list
-// (also offline), the shared controls, the loading overlay and the country list.
+// (also offline), the invoice screens with the worked example's document (invoice-example.pdf),
+// the shared controls, the loading overlay and the country list.
 //
 //   screenshot_tour <output folder> <language code, e.g. en_US or de_DE>
 
@@ -13,6 +14,7 @@
 #include "designsystem/app_theme.h"
 #include "back_office_shots.h"
 #include "front_desk_shots.h"
+#include "invoice_shots.h"
 #include "wake_up_shots.h"
 #include "main.h"
 #include "platform/plugin_registry.h"
@@ -199,6 +201,7 @@ int main(int argc, char **argv)
     pump(300);
     shootBackOffice(nav, &view, ShotSink{pump, save});
     shootWakeUp(nav, ShotSink{pump, save});
+    shootInvoices(nav, &view, ShotSink{pump, save}, QDir(g_out).filePath(QStringLiteral("invoice-example.pdf")));
 
     // The profile form refusing its input, then the result of a connection attempt.
     if (auto *profile = qobject_cast<AddProfileScreen *>(nav->pushNamed(QStringLiteral("/addProfile")))) {

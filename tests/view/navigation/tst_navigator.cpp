@@ -128,17 +128,16 @@ private Q_SLOTS:
         QVERIFY(!ControllerRegistry::instance().isRegistered<ProbeController>());
     }
 
-    void placeholderSaysItStandsIn()
+    void noRouteShowsAStandIn()
     {
         Navigator nav;
         nav.setRoutes(AppRoutes::appRoutes());
         nav.show();
-        Screen *screen = nav.pushNamed(QStringLiteral("/pdfForm"));
-        auto *text = screen->findChild<QLabel *>(QStringLiteral("placeholderText"));
-        if (!qobject_cast<PlaceholderScreen *>(screen))
-            QSKIP("the invoice form is built now");
-        QVERIFY(text);
-        QVERIFY(text->text().contains(QStringLiteral("not part of this build yet")));
+        for (const auto &route : AppRoutes::appRoutes()) {
+            Screen *screen = nav.pushNamed(route.name, {{QStringLiteral("roomNumber"), QStringLiteral("101")}});
+            QVERIFY2(screen && !qobject_cast<PlaceholderScreen *>(screen), qPrintable(route.name));
+            QVERIFY(!screen->findChild<QLabel *>(QStringLiteral("placeholderText")));
+        }
     }
 };
 
