@@ -73,8 +73,10 @@ QCoro::Task<bool> WakeUpRepo::deleteWakeUpCall(QString id)
 {
     try {
         bool deleted = false;
+        // Held until the local row is gone too, so a push cannot write the call back meanwhile.
+        AsyncMutex::Guard guard;
         if (CloudSync::isOnline()) {
-            auto guard = co_await deskLock().lock();
+            guard = co_await deskLock().lock();
             try {
                 co_await firestore->remove(wakeUpPath(id));
                 deleted = true;
@@ -88,6 +90,7 @@ QCoro::Task<bool> WakeUpRepo::deleteWakeUpCall(QString id)
             retryPushLater();
         }
         co_await dbHelper.deleteWakeUp(id);
+        guard.unlock();
         co_await reloadWakeUpList();
         co_return true;
     } catch (const std::exception &e) {
@@ -140,6 +143,16 @@ QCoro::Task<> WakeUpRepo::mergeCloudCalls(QString address, QList<CloudDocument> 
         co_await reloadWakeUpList();
 }
 
+QCoro::Task<> WakeUpRepo::commitCalls(QList<WakeUpModel> calls)
+{
+    QList<CloudWrite> writes;
+    for (WakeUpModel call : calls) {
+        call.sync = 1;
+        writes.append({CloudWrite::Kind::Set, wakeUpPath(call.id), wakeUpFields(call)});
+    }
+    co_await commitInChunks(*firestore, writes);
+}
+
 QCoro::Task<> WakeUpRepo::syncWakeUpCalls()
 {
     try {
@@ -150,15 +163,28 @@ QCoro::Task<> WakeUpRepo::syncWakeUpCalls()
         if ((co_await AppUtils::getIpAddress()).isEmpty())
             co_return;
         // A call keeps its id in the cloud, so a retried push sets the same document again and
-        // a deletion made here meanwhile finds it.
-        for (const WakeUpModel &call : co_await dbHelper.getUnsyncWakeUpCalls()) {
-            if (setAsideIfInvalid(QStringLiteral("wake-up call"), call.id))
-                continue;
+        // a deletion made here meanwhile finds it. The calls are read under the desk lock, so
+        // one the clerk cancelled or changed since is never written from an older copy.
+        {
             auto guard = co_await deskLock().lock();
-            WakeUpModel pushed = call;
-            pushed.sync = 1;
-            co_await firestore->set(wakeUpPath(call.id), wakeUpFields(pushed));
-            co_await dbHelper.markWakeUpsSynced(QList<WakeUpModel>() << call);
+            QList<QList<WakeUpModel>> chunks;
+            for (const WakeUpModel &call : co_await dbHelper.getUnsyncWakeUpCalls()) {
+                if (setAsideIfInvalid(QStringLiteral("wake-up call"), call.id))
+                    continue;
+                if (chunks.isEmpty() || chunks.last().size() >= CloudWriteBatch::maxWrites)
+                    chunks.append(QList<WakeUpModel>());
+                chunks.last() << call;
+            }
+            const auto failures = co_await runBounded(int(chunks.size()), [this, &chunks](int i) { return commitCalls(chunks.at(i)); });
+            // What reached the cloud is marked even when another commit failed; the rest waits.
+            QList<WakeUpModel> reached;
+            for (qsizetype i = 0; i < chunks.size(); ++i)
+                if (!failures.at(i))
+                    reached << chunks.at(i);
+            co_await dbHelper.markWakeUpsSynced(reached);
+            for (const std::exception_ptr &failure : failures)
+                if (failure)
+                    std::rethrow_exception(failure);
         }
         for (const QString &id : pending) {
             if (!setAsideIfInvalid(QStringLiteral("wake-up deletion"), id)) {

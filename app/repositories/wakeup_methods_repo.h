@@ -29,4 +29,5 @@ public:
 
 private:
     QCoro::Task<bool> addWrite(WakeUpModel call);
+    QCoro::Task<> commitCalls(QList<WakeUpModel> calls);
 };

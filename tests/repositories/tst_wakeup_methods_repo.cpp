@@ -1,6 +1,7 @@
 // Wake-up calls: booking and deletion online and offline, and the push of both.
 #include "repositories/wakeup_methods_repo.h"
 #include "support/cloud_sync_fixture.h"
+#include "support/started_task.h"
 
 #include <QtTest>
 
@@ -119,6 +120,44 @@ private Q_SLOTS:
         f->cloud->failWritesTo.clear();
         runTask(repo.syncWakeUpCalls());
         QVERIFY(cloudCalls().isEmpty());
+    }
+
+    void aCallCancelledWhileThePushRunsIsNotWrittenBack()
+    {
+        runTask(db.insertWakeUp(call("W-1")));
+        runTask(db.insertWakeUp(call("W-2")));
+        f->gate->holdNextCommit("wakeup/W-1");
+        WakeUpRepo pusher;
+        StartedTask push(pusher.syncWakeUpCalls());
+        QVERIFY(f->gate->waitUntilHeld());
+        WakeUpRepo clerk;
+        StartedTask cancel(clerk.deleteWakeUpCall("W-2"));
+        f->gate->release();
+        QVERIFY(push.finish());
+        QVERIFY(cancel.finish());
+
+        QStringList inCloud;
+        for (const CloudDocument &doc : cloudCalls())
+            inCloud << doc.id();
+        QCOMPARE(inCloud, QStringList({"W-1"}));
+        const auto local = runTask(db.getWakeUpCalls(A));
+        QCOMPARE(local.size(), 1);
+        QCOMPARE(local.first().sync, 1);
+        QVERIFY(runTask(db.getPendingDeletions()).isEmpty());
+    }
+
+    void manyWaitingCallsGoInCommitsOfAtMostFiveHundred()
+    {
+        QList<WakeUpModel> calls;
+        for (int i = 0; i < 1001; ++i)
+            calls << call(QStringLiteral("W-%1").arg(i));
+        runTask(db.insertWakeUpsBatch(calls));
+        runTask(WakeUpRepo().syncWakeUpCalls());
+        QList<int> sizes = f->cloud->commitSizes;
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, QList<int>({1, 500, 500}));
+        QCOMPARE(cloudCalls().size(), 1001);
+        QVERIFY(runTask(db.getUnsyncWakeUpCalls()).isEmpty());
     }
 
     void thePushWaitsWhileOfflineOrWithoutAnAddress()
