@@ -9,8 +9,7 @@ public:
     static QList<AppRoute> appRoutes();
 };
 
-// The builders of the screens the routes and the home screen show. A screen that this build
-// does not have yet is a PlaceholderScreen that says so.
+// The builders of the screens the routes and the home screen show.
 namespace ScreenBuilders {
 Screen *checkInVacant();
 Screen *checkInOccupied();

@@ -6,6 +6,7 @@
 #include "controllers/pdf_controllers/pdf_controller.h"
 #include "support/invoice_records.h"
 #include "view/front_desk_fixture.h"
+#include "view/startup/guarded_zone.h"
 #include "widgets/custom_button.h"
 #include "widgets/custom_text_form_field.h"
 
@@ -286,6 +287,25 @@ private Q_SLOTS:
         const auto stored = save(screen, desk);
         QVERIFY(stored);
         QCOMPARE(stored->ipAddress, QString());
+    }
+
+    void aFailingStoreEndsTheSaveBeforeTheSnackBar()
+    {
+        FrontDeskFixture desk;
+        installZoneErrorHandler();
+        InvoiceInformation *screen = open(desk);
+        QVERIFY(screen);
+        runTask(DatabaseHelper().rawQuery(QStringLiteral(
+            "CREATE TRIGGER refuse_invoice BEFORE INSERT ON invoice_info BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")));
+        screen->selectRoomType(QStringLiteral("Deluxe"));
+        QSignalSpy saved(screen, &InvoiceInformation::priceSaved);
+        QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(desk.log.all().join(QLatin1Char('\n')).contains(QStringLiteral("disk I/O error")));
+        setLastResortHandler({});
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(desk.snackBars().isEmpty());
+        QVERIFY(!runTask(DatabaseHelper().getInvoiceInfo(desk.address())));
+        QCOMPARE(screen->selectedRoomType(), QStringLiteral("Deluxe"));
     }
 
     void textsFollowTheLanguage()
