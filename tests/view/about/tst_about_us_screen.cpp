@@ -9,6 +9,7 @@
 #include "view/startup/guarded_zone.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -65,6 +66,21 @@ private Q_SLOTS:
         QCOMPARE(texts.at(13), QStringLiteral("Why Choose Us?"));
         QCOMPARE(texts.at(17), QStringLiteral("For more information, "));
         QCOMPARE(texts.last(), screen->link()->text());
+    }
+
+    void theBarIsPlainWhiteWithBlackIcons()
+    {
+        FrontDeskFixture desk;
+        desk.navigator->pushNamed(QStringLiteral("/status_screen"));
+        AboutUsScreen *screen = open(desk);
+        QVERIFY(screen);
+        auto *bar = screen->findChild<QWidget *>(QStringLiteral("appBar"));
+        QVERIFY(bar);
+        const QImage shot = bar->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(shot.width() - 4, shot.height() / 2)), QColor(Qt::white));
+        auto *back = bar->findChild<QToolButton *>(QStringLiteral("backButton"));
+        QVERIFY(back);
+        QCOMPARE(back->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
 
     void aTapOnTheLinkOpensTheWebSite_data()
