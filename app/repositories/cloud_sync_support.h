@@ -33,6 +33,10 @@ QCoro::Task<> commitInChunks(CloudStore &store, QList<CloudWrite> writes);
 // Cloud requests a push keeps under way at once: enough to hide round trips, few enough to
 // stay within what one desk's connection to the store should ask.
 inline constexpr int parallelRequests = 4;
+// Writes per commit of a push (a commit takes at most 500): the store builds and caches each
+// commit in one go on the event loop, so smaller commits keep the desk responsive while
+// several under way at once keep the push as fast.
+inline constexpr int pushWritesPerCommit = 125;
 // Runs job(0) .. job(count - 1), at most parallelRequests at a time, each to its end even when
 // another fails. Gives each job's failure (null when it succeeded), in job order.
 QCoro::Task<QList<std::exception_ptr>> runBounded(int count, std::function<QCoro::Task<>(int)> job);

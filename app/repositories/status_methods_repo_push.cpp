@@ -227,7 +227,7 @@ QCoro::Task<bool> StatusRepo::sendStays(QList<GuestInfoModel> looked, QHash<QStr
     for (const GuestInfoModel &stay : looked)
         asLooked.insert(stay.id, stay.toJson());
     bool changedMeanwhile = false;
-    const qsizetype perTurn = qsizetype(CloudWriteBatch::maxWrites) * parallelRequests;
+    const qsizetype perTurn = qsizetype(pushWritesPerCommit) * parallelRequests;
     for (qsizetype start = 0; start < looked.size(); start += perTurn) {
         QSet<QString> ids;
         for (qsizetype i = start; i < std::min(looked.size(), start + perTurn); ++i)
@@ -243,7 +243,7 @@ QCoro::Task<bool> StatusRepo::sendStays(QList<GuestInfoModel> looked, QHash<QStr
                 changedMeanwhile = true;
                 continue;
             }
-            if (chunks.isEmpty() || chunks.last().size() >= CloudWriteBatch::maxWrites)
+            if (chunks.isEmpty() || chunks.last().size() >= pushWritesPerCommit)
                 chunks.append(QList<GuestInfoModel>());
             chunks.last() << stay;
         }

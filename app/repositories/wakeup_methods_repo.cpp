@@ -171,7 +171,7 @@ QCoro::Task<> WakeUpRepo::syncWakeUpCalls()
             for (const WakeUpModel &call : co_await dbHelper.getUnsyncWakeUpCalls()) {
                 if (setAsideIfInvalid(QStringLiteral("wake-up call"), call.id))
                     continue;
-                if (chunks.isEmpty() || chunks.last().size() >= CloudWriteBatch::maxWrites)
+                if (chunks.isEmpty() || chunks.last().size() >= pushWritesPerCommit)
                     chunks.append(QList<WakeUpModel>());
                 chunks.last() << call;
             }

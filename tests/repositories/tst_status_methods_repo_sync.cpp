@@ -249,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(cloudStays(), rooms + 1);
     }
 
-    void moreThanFiveHundredStaysGoInCommitsUnderWayTogether()
+    void manyStaysGoInSeveralCommitsUnderWayTogether()
     {
         seedWaitingStays(1001);
         f->cloud->holdCommits = true;
@@ -257,14 +257,19 @@ private Q_SLOTS:
         StartedTask push(pusher.syncUnsyncedRoomData());
         QElapsedTimer clock;
         clock.start();
-        while (f->cloud->heldCommits < 3 && clock.elapsed() < 20000)
+        while (f->cloud->heldCommits < CloudSync::parallelRequests && clock.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCOMPARE(f->cloud->heldCommits, 3);
+        // Some time for a fifth to start, which it must not.
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCOMPARE(f->cloud->heldCommits, CloudSync::parallelRequests);
         f->cloud->holdCommits = false;
         QVERIFY(push.finish());
         QList<int> sizes = f->cloud->commitSizes;
         std::sort(sizes.begin(), sizes.end());
-        QCOMPARE(sizes, QList<int>({1, 500, 500}));
+        QList<int> expected(8, CloudSync::pushWritesPerCommit);
+        expected.prepend(1);
+        QCOMPARE(sizes, expected);
         QCOMPARE(waitingStays(), 0);
         QCOMPARE(cloudStays(), 1001);
     }
@@ -296,13 +301,13 @@ private Q_SLOTS:
         QCOMPARE(cloudStays(), 12);
     }
 
-    void aFailedSecondCommitLeavesOnlyItsStaysWaiting()
+    void aFailedCommitLeavesOnlyItsStaysWaiting()
     {
         seedWaitingStays(1000);
         // The commit that carries the last room's stay is written but its answer is lost.
         f->gate->failNextCommitAfterWriting("R0999/guestData");
         runTask(StatusRepo().syncUnsyncedRoomData());
-        QCOMPARE(waitingStays(), 500);
+        QCOMPARE(waitingStays(), CloudSync::pushWritesPerCommit);
         QCOMPARE(stayRowSync("R0999"), std::optional<qint64>(0));
         QCOMPARE(stayRowSync("R0000"), std::optional<qint64>(1));
         QVERIFY(f->database.log->contains("Error syncing unsynced data: the answer was lost"));

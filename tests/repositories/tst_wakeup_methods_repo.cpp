@@ -146,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(runTask(db.getPendingDeletions()).isEmpty());
     }
 
-    void manyWaitingCallsGoInCommitsOfAtMostFiveHundred()
+    void manyWaitingCallsGoInSeveralCommits()
     {
         QList<WakeUpModel> calls;
         for (int i = 0; i < 1001; ++i)
@@ -155,7 +155,9 @@ private Q_SLOTS:
         runTask(WakeUpRepo().syncWakeUpCalls());
         QList<int> sizes = f->cloud->commitSizes;
         std::sort(sizes.begin(), sizes.end());
-        QCOMPARE(sizes, QList<int>({1, 500, 500}));
+        QList<int> expected(8, CloudSync::pushWritesPerCommit);
+        expected.prepend(1);
+        QCOMPARE(sizes, expected);
         QCOMPARE(cloudCalls().size(), 1001);
         QVERIFY(runTask(db.getUnsyncWakeUpCalls()).isEmpty());
     }
