@@ -369,8 +369,15 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::getGroup(CloudQuery query
 {
     DocumentTable *cache = m_cache.get();
     std::function<QList<CloudDocument>()> cached = [cache, query] { return cache->groupQuery(query); };
-    if (pendingWrites() > 0)
+    // While the server is known to be away, the cache holds the desk's queued changes.
+    if (m_serverAway && pendingWrites() > 0)
         co_return co_await onCache(std::move(cached));
+    // As for a single collection: the server's answer with the desk's queued changes laid over
+    // it. The cache alone would miss what other desks wrote, and a push that looks its records up
+    // here would then add them a second time.
+    std::weak_ptr<bool> alive = m_alive;
+    const Queued before = co_await queuedNow();
+    requireOpen(alive);
     bool offline = false;
     QList<CloudDocument> result;
     try {
@@ -382,7 +389,21 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::getGroup(CloudQuery query
     }
     if (offline)
         co_return co_await onCache(std::move(cached));
-    co_return result;
+    SqliteFile *file = m_cacheFile.get();
+    const QString root = fullName({});
+    const QString group = query.collection;
+    std::function<std::optional<QList<CloudDocument>>()> job = [cache, file, root, before, group, cached] {
+        const QList<CloudWrite> waiting = before.writes + queuedAfter(*file, root, before.lastSeq).writes;
+        return layOver(*cache, waiting, [&group](const QString &path) {
+            return CloudPath::parentOf(path).section(QLatin1Char('/'), -1) == group;
+        }, cached);
+    };
+    std::optional<QList<CloudDocument>> laid = co_await onCache(std::move(job));
+    requireOpen(alive);
+    if (!laid)
+        co_return result;
+    serverAnswered();
+    co_return std::move(*laid);
 }
 
 QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::get(CloudQuery query)

@@ -298,6 +298,39 @@ private Q_SLOTS:
         QCOMPARE(runTask(desk.get(CloudQuery("rooms").whereEqual("ipAddress", A))).size(), 1);
     }
 
+    void aGroupReadWhileQueuedWritesReplayShowsTheServerAndTheDesksChanges()
+    {
+        VirtualClock clock; // no back-off wait passes by itself
+        const QString A = QStringLiteral("10.0.0.1");
+        QList<CloudDocument> serverStays{{"rooms/r1/guestData/g1", {{"guestName", "Ann Lee"}, {"ipAddress", A}}}};
+        FakeHttpServer fake([&](const FakeHttpServer::Request &r) {
+            if (r.path.endsWith(":commit"))
+                return FakeHttpServer::Answer{200, "{}", true}; // held until the test releases it
+            return FakeHttpServer::Answer{200, queryAnswer(m_emulator.projectId(), serverStays)};
+        });
+        TcpProxy network(fake.port());
+        FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
+        const CloudQuery stays = CloudQuery("guestData").whereEqual("ipAddress", A);
+        QCOMPARE(runTask(desk.getGroup(stays)).size(), 1);
+
+        network.setOnline(false);
+        runTask(desk.update("rooms/r1/guestData/g1", {{"checkOutDate", "2026-12-18"}}));
+        QCOMPARE(desk.pendingWrites(), 1);
+        // Meanwhile another desk checks a guest into a second room: only the server has it.
+        serverStays.append({"rooms/r2/guestData/g2", {{"guestName", "Bo Kim"}, {"ipAddress", A}}});
+
+        network.setOnline(true);
+        desk.networkReturned();
+        QTRY_COMPARE(fake.held(), 1); // the replayed commit is on its way, not yet answered
+        const auto read = runTask(desk.getGroup(stays));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.at(0).fields.value("checkOutDate").toString(), QStringLiteral("2026-12-18"));
+        QCOMPARE(read.at(1).path, QStringLiteral("rooms/r2/guestData/g2"));
+
+        fake.release({});
+        QTRY_COMPARE(desk.pendingWrites(), 0);
+    }
+
     void aWriteQueuedWhileTheReplayLooksForTheNextOneIsStillSent()
     {
         VirtualClock clock; // back-off waits pass only when the test says so
