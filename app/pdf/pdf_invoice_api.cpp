@@ -136,27 +136,13 @@ QString PdfInvoiceApi::loadFontFamily()
     return family;
 }
 
-QString PdfInvoiceApi::formatNumber(double value)
-{
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (!text.contains(QLatin1Char('.')))
-        text += QStringLiteral(".0");
-    return text;
-}
-
 QString PdfInvoiceApi::formatPercent(double fraction)
 {
     // A clerk enters a percentage with a few decimals at most; 15 significant digits keep all of
     // them and drop what dividing by 100 and multiplying back added (7.000000000000001).
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15g", fraction * 100);
-    return formatNumber(std::strtod(buffer, nullptr));
+    return AppUtils::formatDecimal(std::strtod(buffer, nullptr));
 }
 
 QString PdfInvoiceApi::formatAmount(double value)
@@ -302,7 +288,7 @@ PdfTable PdfInvoiceApi::buildInvoice(const Invoice &invoice, qreal width, const 
     for (const InvoiceItem &item : invoice.items) {
         const QString quantity = QString::number(item.quantity);
         table.rows << tableRow({quantity + QStringLiteral(" x ") + item.description, AppUtils::formatDate(item.date),
-                                quantity, QStringLiteral("$ ") + formatNumber(item.unitPrice),
+                                quantity, QStringLiteral("$ ") + AppUtils::formatDecimal(item.unitPrice),
                                 formatPercent(item.vat) + QStringLiteral(" %"),
                                 QStringLiteral("$ ") + formatAmount(itemTotal(item))},
                                regular, QColor(), width, font);

@@ -44,9 +44,7 @@ public:
     static PdfBlock buildText(const QString &title, const QString &value, qreal fullWidth,
                               const PdfTextOptions &options, const PdfFont &font);
 
-    // Amounts and rates as the document prints them.
-    // Shortest decimal text that reads back as the same number, ".0" for a whole one (0.1, 2.0).
-    static QString formatNumber(double value);
+    // Amounts and rates as the document prints them (plain numbers: AppUtils::formatDecimal).
     // The percentage a VAT fraction stands for, as the clerk entered it: 0.1 and 0.07 give
     // "10.0" and "7.0", not the binary artefacts of multiplying by 100.
     static QString formatPercent(double fraction);

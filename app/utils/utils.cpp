@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <charconv>
+#include <cmath>
+
 QCoro::Task<QString> AppUtils::getIpAddress()
 {
     co_return PreferenceStore::instance().getString(PreferenceKeys::ipAddress).value_or(QString());
@@ -94,6 +97,20 @@ QString AppUtils::breakNameIntoLastNameFirst(const QString &name)
 QString AppUtils::formatPrice(double price)
 {
     return QStringLiteral("$ ") + QString::number(price, 'f', 2);
+}
+
+QString AppUtils::formatDecimal(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    if (!text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
 }
 
 QString AppUtils::formatDate(const QDateTime &dateTime)

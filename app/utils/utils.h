@@ -34,6 +34,9 @@ public:
 
     // "$ " and the amount with two decimals.
     static QString formatPrice(double price);
+    // The shortest plain decimal text that reads back as the same number, with ".0" for a whole
+    // number (3000.0, 30.99, 12000000.0): never an exponent.
+    static QString formatDecimal(double value);
     // Numeric short date with the full year in the default locale (3/7/2025 in en_US).
     static QString formatDate(const QDateTime &dateTime);
     // An ISO date(-time) text as "dd MMMM yyyy"; throws FormatError when it is not one.

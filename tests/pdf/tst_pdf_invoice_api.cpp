@@ -1,4 +1,5 @@
 #include "pdf/pdf_invoice_api.h"
+#include "utils/utils.h"
 
 #include "support/invoice_examples.h"
 #include "pdf/pdf_reader.h"
@@ -52,12 +53,14 @@ private Q_SLOTS:
         QTest::newRow("artefact kept") << 0.07 * 100 << QStringLiteral("7.000000000000001");
         QTest::newRow("large") << 1900.0 << QStringLiteral("1900.0");
         QTest::newRow("negative") << -5.5 << QStringLiteral("-5.5");
+        QTest::newRow("millions, no exponent") << 12000000.0 << QStringLiteral("12000000.0");
+        QTest::newRow("small, no exponent") << 0.0001 << QStringLiteral("0.0001");
     }
     void numbersAreTheShortestRoundTripText()
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(PdfInvoiceApi::formatNumber(value), text);
+        QCOMPARE(AppUtils::formatDecimal(value), text);
     }
 
     // The VAT shows the percentage the clerk entered, never the fraction or 7.000000000000001.

@@ -50,14 +50,6 @@ InvoiceInformation::InvoiceInformation(QWidget *parent)
     QTimer::singleShot(0, this, [this] { spawn(initializeData()); });
 }
 
-QString InvoiceInformation::decimalText(double value)
-{
-    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('n')))
-        text += QStringLiteral(".0");
-    return text;
-}
-
 PhoneNumberValue InvoiceInformation::storedPhone(const QString &hotelPhone, const std::optional<QString> &countryCode)
 {
     const QString digits = digitsOf(hotelPhone);
@@ -202,7 +194,7 @@ void InvoiceInformation::selectRoomType(const QString &type)
         m_roomType = type;
         if (m_roomTypeBox)
             m_roomTypeBox->setCurrentIndex(m_roomTypeBox->findText(type));
-        m_controller->totalController.setText(decimalText(price));
+        m_controller->totalController.setText(AppUtils::formatDecimal(price));
         return;
     }
 }
@@ -252,10 +244,10 @@ QCoro::Task<> InvoiceInformation::initializeData()
         controller->hotelLocationController.setText(info->hotelAddress);
         controller->hotelEmailController.setText(info->hotelEmail);
         showPhone(storedPhone(info->hotelPhone, info->countryCode));
-        controller->totalController.setText(decimalText(info->hotelPrice));
+        controller->totalController.setText(AppUtils::formatDecimal(info->hotelPrice));
         // The stored taxes, so that "Save Price" after a restart keeps them.
-        controller->salesTaxController.setText(decimalText(info->hotelSalesTax));
-        controller->occupancyTaxController.setText(decimalText(info->hotelOccupancyTax));
+        controller->salesTaxController.setText(AppUtils::formatDecimal(info->hotelSalesTax));
+        controller->occupancyTaxController.setText(AppUtils::formatDecimal(info->hotelOccupancyTax));
     } else {
         showPhone(toValue(controller->guestPhoneNumber->value()));
     }

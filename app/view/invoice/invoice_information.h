@@ -50,8 +50,6 @@ public:
     // "Save Price": stores the settings of the current call server (nothing without a room type).
     QCoro::Task<> updatePrice();
 
-    // The shortest decimal text that reads back as the same number, ".0" for a whole one.
-    static QString decimalText(double value);
     // A stored hotel phone (calling code and national number, digits) as the phone control
     // shows it; the stored country decides between countries that share a calling code.
     static PhoneNumberValue storedPhone(const QString &hotelPhone, const std::optional<QString> &countryCode);
