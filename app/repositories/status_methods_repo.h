@@ -110,7 +110,8 @@ private:
     QCoro::Task<> commitStays(QList<GuestInfoModel> stays, const QHash<QString, CloudDocument> *records,
                               QList<GuestInfoModel> *sent);
     QCoro::Task<bool> sendStays(QList<GuestInfoModel> looked, QHash<QString, CloudDocument> records);
-    QCoro::Task<QList<RoomModel>> pushRooms(QStringList ids, CloudRooms &known);
+    QCoro::Task<QList<RoomModel>> pushRooms(QStringList ids);
+    QCoro::Task<> pushRoomsPass(QStringList ids, QList<RoomModel> &pushed, QStringList &nextPass);
     QCoro::Task<QList<RoomModel>> pushRoomsOneByOne(QList<RoomModel> rooms);
     QCoro::Task<> pushWaitingStays();
 };

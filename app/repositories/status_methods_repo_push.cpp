@@ -28,7 +28,9 @@ bool isRetryable(const CloudError &e)
 } // namespace
 
 // What the push knows of the address's rooms in the cloud, to adopt a room of a number that
-// another desk created meanwhile instead of adding a second one.
+// another desk created meanwhile instead of adding a second one. Read under the desk lock
+// right before the rooms are written: a range the clerk adds online, or another desk's rooms
+// that landed while the push waited for the lock, are then seen.
 struct StatusRepo::CloudRooms {
     QHash<QString, CloudDocument> byNumber; // the first room of each number
     QSet<QString> ids;
@@ -47,13 +49,30 @@ QCoro::Task<StatusRepo::CloudRooms> StatusRepo::readCloudRooms()
     co_return known;
 }
 
-QCoro::Task<QList<RoomModel>> StatusRepo::pushRooms(QStringList ids, CloudRooms &known)
+QCoro::Task<QList<RoomModel>> StatusRepo::pushRooms(QStringList ids)
 {
     QList<RoomModel> pushed;
+    while (!ids.isEmpty()) {
+        // A second waiting room of a number this pass sends goes in the next pass, which then
+        // finds the first in the cloud and adopts it.
+        QStringList nextPass;
+        const int sentBefore = int(pushed.size());
+        co_await pushRoomsPass(ids, pushed, nextPass);
+        if (nextPass.size() == ids.size() && pushed.size() == sentBefore)
+            break;
+        ids = nextPass;
+    }
+    co_return pushed;
+}
+
+QCoro::Task<> StatusRepo::pushRoomsPass(QStringList ids, QList<RoomModel> &pushed, QStringList &nextPass)
+{
     for (qsizetype start = 0; start < ids.size(); start += CloudWriteBatch::maxWrites) {
         auto guard = co_await deskLock().lock();
+        const CloudRooms known = co_await readCloudRooms();
         QList<RoomModel> fresh = co_await dbHelper.getRoomsByIds(ids.mid(start, CloudWriteBatch::maxWrites));
         QList<RoomModel> sending;
+        QSet<QString> sendingNumbers;
         for (RoomModel room : fresh) {
             if (room.sync.value_or(0) != 0 || room.ipAddress != ipAddress)
                 continue;
@@ -68,7 +87,11 @@ QCoro::Task<QList<RoomModel>> StatusRepo::pushRooms(QStringList ids, CloudRooms 
                 if (adoption != DatabaseHelper::Adoption::Moved)
                     continue;
                 room.id = cloud.id;
+            } else if (sendingNumbers.contains(room.roomNumber)) {
+                nextPass << room.id;
+                continue;
             }
+            sendingNumbers.insert(room.roomNumber);
             sending << room;
         }
         CloudWriteBatch batch;
@@ -90,14 +113,8 @@ QCoro::Task<QList<RoomModel>> StatusRepo::pushRooms(QStringList ids, CloudRooms 
         if (refused)
             sent = co_await pushRoomsOneByOne(sending);
         co_await dbHelper.markRoomsSynced(sent);
-        for (const RoomModel &room : sent) {
-            known.ids.insert(room.id);
-            if (!known.byNumber.contains(room.roomNumber))
-                known.byNumber.insert(room.roomNumber, CloudDocument{roomPath(room.id), roomFields(room)});
-        }
         pushed << sent;
     }
-    co_return pushed;
 }
 
 QCoro::Task<QList<RoomModel>> StatusRepo::pushRoomsOneByOne(QList<RoomModel> rooms)
@@ -306,21 +323,27 @@ QCoro::Task<> StatusRepo::syncRoomRange()
         if (ranges.isEmpty())
             co_return;
         Logger::debug(QStringLiteral("Room ranges to sync: ") + QString::number(ranges.size()));
-        QHash<QString, CloudDocument> cloudRanges;
-        for (const CloudDocument &doc : co_await firestore->get(
-                 CloudQuery(QStringLiteral("roomrange")).whereEqual(QStringLiteral("ipAddress"), ipAddress)))
-            cloudRanges.insert(doc.fields.value(QStringLiteral("roomRange")).toString(), doc);
-        CloudRooms known = co_await readCloudRooms();
         for (const RoomRangeModel &range : ranges) {
             if (setAsideIfInvalid(QStringLiteral("room range"), range.id))
                 continue;
             {
+                // Looked up under the lock, just before the write: a range of the same text that
+                // the clerk added online, or another desk added, while this push waited is seen.
                 auto guard = co_await deskLock().lock();
-                const auto same = cloudRanges.constFind(range.roomRange);
-                if (same != cloudRanges.constEnd() && same->id() != range.id) {
+                std::optional<CloudDocument> other;
+                bool ours = false;
+                for (const CloudDocument &doc : co_await firestore->get(
+                         CloudQuery(QStringLiteral("roomrange"))
+                             .whereEqual(QStringLiteral("ipAddress"), ipAddress)
+                             .whereEqual(QStringLiteral("roomRange"), range.roomRange))) {
+                    ours |= doc.id() == range.id;
+                    if (!other && doc.id() != range.id)
+                        other = doc;
+                }
+                if (other && !ours) {
                     // Another desk added this range already: one document is enough.
-                    RoomRangeModel cloud = RoomRangeModel::fromMap(same->fields);
-                    cloud.id = same->id();
+                    RoomRangeModel cloud = RoomRangeModel::fromMap(other->fields);
+                    cloud.id = other->id();
                     cloud.ipAddress = ipAddress;
                     co_await dbHelper.adoptCloudRoomRange(range, cloud);
                 } else {
@@ -328,7 +351,6 @@ QCoro::Task<> StatusRepo::syncRoomRange()
                     sent.sync = 1;
                     co_await firestore->set(QStringLiteral("roomrange/") + range.id, rangeFields(sent));
                     co_await dbHelper.markRoomRangesSynced(QList<RoomRangeModel>() << range);
-                    cloudRanges.insert(range.roomRange, CloudDocument{QStringLiteral("roomrange/") + range.id, rangeFields(sent)});
                 }
             }
             const QStringList numbers = AppUtils::extractCodes({range.roomRange});
@@ -337,7 +359,7 @@ QCoro::Task<> StatusRepo::syncRoomRange()
             for (const RoomModel &room : co_await dbHelper.getRoomsWithSyncZero(ipAddress))
                 if (inRange.contains(room.roomNumber))
                     ids << room.id;
-            co_await pushRooms(ids, known);
+            co_await pushRooms(ids);
         }
         co_await pushWaitingStays();
     } catch (const std::exception &e) {
@@ -355,10 +377,8 @@ QCoro::Task<> StatusRepo::syncUnsyncedRoomData()
         QStringList ids;
         for (const RoomModel &room : co_await dbHelper.getRoomsWithSyncZero(ipAddress))
             ids << room.id;
-        if (!ids.isEmpty()) {
-            CloudRooms known = co_await readCloudRooms();
-            co_await pushRooms(ids, known);
-        }
+        if (!ids.isEmpty())
+            co_await pushRooms(ids);
         // Then the stays that wait, room by room (also under rooms already sent, so a stay
         // whose earlier push failed is not left behind).
         co_await pushWaitingStays();

@@ -35,6 +35,11 @@ QMap<QString, qint64> localSync()
     return out;
 }
 
+QCoro::Task<AsyncMutex::Guard> lockDesk()
+{
+    co_return co_await CloudSync::deskLock().lock();
+}
+
 std::optional<qint64> stayRowSync(const QString &id)
 {
     const auto rows = runTask(DatabaseHelper().rawQuery(QStringLiteral("SELECT sync FROM guestData WHERE id = ?"), {id}));
@@ -97,6 +102,21 @@ class TestStatusMethodsRepoSync : public QObject {
     }
     int waitingStays() { return int(runTask(db.rawQuery(QStringLiteral("SELECT id FROM guestData WHERE sync = 0"), {})).size()); }
     int cloudStays() { return int(runTask(f->gate->getGroup(CloudQuery("guestData").whereEqual("ipAddress", A))).size()); }
+
+    // Both stores hold range "160" once and room 160 once, under the same ids on this desk, and
+    // nothing waits.
+    void verifyOneRange160AndOneRoom160()
+    {
+        const auto cloudRanges = runTask(f->cloud->get(CloudQuery("roomrange").whereEqual("roomRange", "160")));
+        QCOMPARE(cloudRanges.size(), 1);
+        const auto cloudRooms = runTask(f->cloud->get(CloudQuery("rooms").whereEqual("roomNumber", "160")));
+        QCOMPARE(cloudRooms.size(), 1);
+        const auto localRanges = runTask(db.getRoomRange(A));
+        QCOMPARE(localRanges.size(), 1);
+        QCOMPARE(localRanges.first().id, cloudRanges.first().id());
+        QCOMPARE(localSync(), (QMap<QString, qint64>{{cloudRooms.first().id(), 1}}));
+        QVERIFY(runTask(db.getRoomRangeWithZero(A)).isEmpty());
+    }
 
 private Q_SLOTS:
     void init() { f = std::make_unique<CloudSyncFixture>(); }
@@ -665,6 +685,66 @@ private Q_SLOTS:
             QCOMPARE(runTask(f->cloud->get(CloudQuery("rooms/C1/guestData").whereEqual("isActive", 1))).size(), 1);
             QCOMPARE(stayRowSync("C1"), std::optional<qint64>(1));
         }
+    }
+
+    void aRangeAnotherDeskAddsWhileThePushWaitsIsAdopted_data()
+    {
+        QTest::addColumn<bool>("checkedIn");
+        QTest::newRow("vacant") << false;
+        QTest::newRow("checked in offline") << true;
+    }
+    void aRangeAnotherDeskAddsWhileThePushWaitsIsAdopted()
+    {
+        QFETCH(bool, checkedIn);
+        // Range "160" made here offline; the push waits for a clerk's write of this desk while
+        // another desk adds the same range online.
+        runTask(db.insertRoomRange(range("U-1", "160", 0)));
+        runTask(db.insertRoom(room("L1", "160", 0, checkedIn ? "Ann Lee" : "vacant")));
+        if (checkedIn)
+            runTask(db.insertGuest(stay("L1", "160", 1, 0)));
+        std::optional<AsyncMutex::Guard> clerk(runTask(lockDesk()));
+        StartedTask push(CloudSync::pushWaiting());
+        QTRY_COMPARE(CloudSync::deskLock().waiting(), 1);
+        runTask(f->gate->set("roomrange/G1", CloudSync::rangeFields(range("G1", "160", 1))));
+        runTask(f->gate->set("rooms/C1", CloudSync::roomFields(room("C1", "160", 1))));
+        clerk.reset();
+        QVERIFY(push.finish());
+
+        verifyOneRange160AndOneRoom160();
+        QCOMPARE(runTask(db.getRoomRange(A)).first().id, QStringLiteral("G1"));
+        QCOMPARE(localSync().firstKey(), QStringLiteral("C1"));
+        if (checkedIn) {
+            QCOMPARE(runTask(f->cloud->getDocument("rooms/C1"))->fields.value("guestName").toString(), QStringLiteral("Ann Lee"));
+            QCOMPARE(stayRowSync("C1"), std::optional<qint64>(1));
+        }
+    }
+
+    void aRangeAddedOnlineDuringThePushOfTheSameRangeIsAddedOnce_data()
+    {
+        QTest::addColumn<QString>("heldRead");
+        QTest::newRow("the push's look-up of ranges") << "roomrange";
+        QTest::newRow("the push's look-up of rooms") << "rooms";
+    }
+    void aRangeAddedOnlineDuringThePushOfTheSameRangeIsAddedOnce()
+    {
+        QFETCH(QString, heldRead);
+        // Added here offline; back online, the clerk adds it again while the push sends it.
+        f->setOnline(false);
+        SettingRepo offline;
+        QVERIFY(runTask(offline.addRoomRangeWithRooms("160", &f->form)));
+        f->setOnline(true);
+        f->gate->holdNextRead(heldRead, HoldingCloudStore::When::AfterWriting);
+        StartedTask push(CloudSync::pushWaiting());
+        QVERIFY(f->gate->waitUntilHeld());
+        SettingRepo online;
+        StartedTask adding(online.addRoomRangeWithRooms("160", &f->form));
+        QTRY_VERIFY(adding.done() || CloudSync::deskLock().waiting() > 0);
+        f->gate->release();
+        QVERIFY(push.finish());
+        QVERIFY(adding.finish());
+        runTask(CloudSync::pushWaiting());
+
+        verifyOneRange160AndOneRoom160();
     }
 
     // --- a push retried after its write went through ---------------------------------------------
