@@ -458,10 +458,6 @@ private Q_SLOTS:
         TwoDesks desks(deskStore());
         const quint32 seed = soakSeed();
         Soak soak(desks, seed);
-        // The Firestore client answers reads from its cache while writes wait in its queue, so
-        // an online range can miss the other desk's rooms of that number; ranges are left to
-        // the embedded soak until that client reads the server again.
-        soak.addRanges = false;
         soak.setUp();
         soak.run(soakTurns(60), 45000);
         soak.settle();
