@@ -50,9 +50,9 @@ QCoro::Task<StatusRepo::CloudRooms> StatusRepo::readCloudRooms()
 QCoro::Task<QList<RoomModel>> StatusRepo::pushRooms(QStringList ids, CloudRooms &known)
 {
     QList<RoomModel> pushed;
-    for (qsizetype start = 0; start < ids.size(); start += CloudWriteBatch::maxWrites) {
+    for (qsizetype start = 0; start < ids.size(); start += pushWritesPerCommit) {
         auto guard = co_await deskLock().lock();
-        QList<RoomModel> fresh = co_await dbHelper.getRoomsByIds(ids.mid(start, CloudWriteBatch::maxWrites));
+        QList<RoomModel> fresh = co_await dbHelper.getRoomsByIds(ids.mid(start, pushWritesPerCommit));
         QList<RoomModel> sending;
         for (RoomModel room : fresh) {
             if (room.sync.value_or(0) != 0 || room.ipAddress != ipAddress)

@@ -274,6 +274,20 @@ private Q_SLOTS:
         QCOMPARE(cloudStays(), 1001);
     }
 
+    // A commit is built on the event loop: rooms go in commits of a few writes, not in one of
+    // hundreds, so the desk stays responsive during the push.
+    void manyWaitingRoomsGoInSmallCommits()
+    {
+        QList<RoomModel> rooms;
+        for (int i = 0; i < 300; ++i)
+            rooms << room(QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')), QString::number(1000 + i), 0);
+        runTask(db.insertRoomsBatch(rooms));
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QCOMPARE(f->cloud->commitSizes, (QList<int>{CloudSync::pushWritesPerCommit, CloudSync::pushWritesPerCommit,
+                                                    300 - 2 * CloudSync::pushWritesPerCommit}));
+        QVERIFY(!localSync().values().contains(0));
+    }
+
     void aStayChangedWhileItsCommitIsHeldKeepsWaiting()
     {
         seedWaitingStays(12);
