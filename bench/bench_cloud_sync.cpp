@@ -40,6 +40,21 @@ const QString kAddress = QStringLiteral("10.0.0.1");
 constexpr int kRooms = 5000;
 
 FirestoreEmulator *g_emulator = nullptr;
+std::unique_ptr<FirestoreEmulator> g_emulatorProcess;
+
+// Started at the first benchmark that needs it: its start-up work would otherwise compete with
+// the embedded store's benchmarks for the processor.
+bool emulatorStarted()
+{
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        g_emulatorProcess = std::make_unique<FirestoreEmulator>();
+        if (FirestoreEmulator::unavailableReason().isEmpty() && g_emulatorProcess->start())
+            g_emulator = g_emulatorProcess.get();
+    }
+    return g_emulator != nullptr;
+}
 
 QString roomId(int i)
 {
@@ -285,7 +300,7 @@ void BM_DownloadFromJustOpenedEmbeddedStore(benchmark::State &state)
 
 void BM_DownloadFromFirestoreEmulator(benchmark::State &state)
 {
-    if (!g_emulator) {
+    if (!emulatorStarted()) {
         state.SkipWithError("Firestore emulator not available");
         return;
     }
@@ -299,7 +314,7 @@ enum class Waiting { Rooms, Stays, EditedStays };
 
 void pushToEmulator(benchmark::State &state, Waiting waiting)
 {
-    if (!g_emulator) {
+    if (!emulatorStarted()) {
         state.SkipWithError("Firestore emulator not available");
         return;
     }
@@ -425,11 +440,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     ServiceLocator::instance().registerSingleton<LogSink>(std::make_shared<LogSink>(100, nullptr));
-    FirestoreEmulator emulator;
-    if (FirestoreEmulator::unavailableReason().isEmpty() && emulator.start())
-        g_emulator = &emulator;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_emulator = nullptr;
+    g_emulatorProcess.reset(); // stopped while the application still exists
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "cloud/cloud_value.h"
 #include "runtime/loop_slice.h"
+#include "runtime/on_pool_thread.h"
 #include "runtime/release_off_loop.h"
 #include "runtime/spawn.h"
 
@@ -16,6 +17,8 @@ struct CloudReadSession::Answer {
     std::optional<QList<CloudDocument>> documents;
     std::exception_ptr error;
     std::vector<std::coroutine_handle<>> waiters;
+    // A group answer's documents by collection path, in the answer's order.
+    QHash<QString, QList<CloudDocument>> byCollection;
 
     bool done() const { return documents || error; }
     void finish()
@@ -45,13 +48,37 @@ QString keyOf(const CloudQuery &query)
 
 bool sameFilter(const CloudFilter &a, const CloudFilter &b)
 {
-    return a.field == b.field && a.op == b.op && CloudValue::encode(a.value) == CloudValue::encode(b.value);
+    if (a.field != b.field || a.op != b.op)
+        return false;
+    // Asked once per room of a download: texts (the address) compared as they are.
+    if (a.value.typeId() == QMetaType::QString && b.value.typeId() == QMetaType::QString)
+        return a.value.toString() == b.value.toString();
+    return CloudValue::encode(a.value) == CloudValue::encode(b.value);
 }
 
 QCoro::Task<> fill(std::shared_ptr<CloudReadSession::Answer> answer, QCoro::Task<QList<CloudDocument>> read)
 {
     try {
         answer->documents = co_await std::move(read);
+    } catch (...) {
+        answer->error = std::current_exception();
+    }
+    answer->finish();
+}
+
+QCoro::Task<> fillGroup(std::shared_ptr<CloudReadSession::Answer> answer, QCoro::Task<QList<CloudDocument>> read)
+{
+    try {
+        QList<CloudDocument> documents = co_await std::move(read);
+        // Thousands of documents: sorted into their collections away from the loop.
+        QHash<QString, QList<CloudDocument>> byCollection;
+        OnPoolThread sorting{[&documents, &byCollection] {
+            for (const CloudDocument &doc : documents)
+                byCollection[CloudPath::parentOf(doc.path)].append(doc);
+        }};
+        co_await sorting;
+        answer->byCollection = std::move(byCollection);
+        answer->documents = std::move(documents);
     } catch (...) {
         answer->error = std::current_exception();
     }
@@ -64,7 +91,7 @@ CloudReadSession::CloudReadSession(std::shared_ptr<CloudStore> inner) : m_inner(
 CloudReadSession::~CloudReadSession()
 {
     // The answers of a whole download: thousands of documents.
-    releaseOffLoop(std::move(m_answers), std::move(m_groupAnswer), std::move(m_groupByCollection));
+    releaseOffLoop(std::move(m_answers), std::move(m_groupAnswer));
 }
 
 void CloudReadSession::prefetchGroup(CloudQuery group)
@@ -72,7 +99,7 @@ void CloudReadSession::prefetchGroup(CloudQuery group)
     m_group = group;
     m_groupAnswer = std::make_shared<Answer>();
     ++m_storeReads;
-    spawn(fill(m_groupAnswer, m_inner->getGroup(std::move(group))));
+    spawn(fillGroup(m_groupAnswer, m_inner->getGroup(std::move(group))));
 }
 
 bool CloudReadSession::inGroup(const CloudQuery &query) const
@@ -90,11 +117,8 @@ std::optional<QList<CloudDocument>> CloudReadSession::fromGroup(const CloudQuery
 {
     if (!inGroup(query) || !m_groupAnswer->documents)
         return std::nullopt;
-    if (m_groupByCollection.isEmpty())
-        for (const CloudDocument &doc : *m_groupAnswer->documents)
-            m_groupByCollection[CloudPath::parentOf(doc.path)].append(doc);
     QList<CloudDocument> out;
-    for (const CloudDocument &doc : m_groupByCollection.value(query.collection))
+    for (const CloudDocument &doc : m_groupAnswer->byCollection.value(query.collection))
         if (CloudValue::matchesAll(doc.fields, query.filters))
             out << doc;
     CloudValue::sortResults(out, query.filters);

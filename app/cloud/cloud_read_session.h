@@ -46,7 +46,6 @@ private:
     QHash<QString, std::shared_ptr<Answer>> m_answers; // by query key
     std::optional<CloudQuery> m_group;
     std::shared_ptr<Answer> m_groupAnswer;
-    mutable QHash<QString, QList<CloudDocument>> m_groupByCollection; // the group answer by collection
     QSet<QString> m_written; // collections written through the session: no group answers
     int m_storeReads = 0;
     LoopSlice m_slice; // answers from memory since the loop last had a turn

@@ -2,6 +2,8 @@
 
 #include "cloud/cloud_value.h"
 
+#include "runtime/parallel_chunks.h"
+
 #include <QJsonDocument>
 
 namespace {
@@ -36,6 +38,9 @@ bool isOrdering(CloudFilterOp op)
 
 // Index version of the file; a file written before the index existed is indexed on open.
 constexpr int kIndexedVersion = 1;
+
+// Documents per decoding chunk: below about this many, another thread costs more than it saves.
+constexpr qsizetype kDecodeGrain = 256;
 } // namespace
 
 const QStringList &DocumentTable::indexedFields()
@@ -86,30 +91,28 @@ QList<CloudDocument> DocumentTable::query(const CloudQuery &query)
     const auto indexed = indexedFilter(query.filters);
     const bool ordering = std::any_of(query.filters.begin(), query.filters.end(),
                                       [](const CloudFilter &f) { return isOrdering(f.op); });
-    QList<CloudDocument> out;
-    auto collect = [&](SqliteFile::Statement &select) {
-        while (select.step()) {
-            const QString id = select.text(0);
-            CloudFields fields = fieldsOf(query.collection, id, select, 1);
-            if (!CloudValue::matchesAll(fields, query.filters))
-                continue;
-            out.append(CloudDocument{query.collection + QLatin1Char('/') + id, std::move(fields)});
-            // With an ordering filter the cut comes after sorting.
-            if (!ordering && query.limit > 0 && out.size() >= query.limit)
-                break;
-        }
-    };
+    std::optional<SqliteFile::Statement> select;
     if (indexed) {
-        SqliteFile::Statement select(m_file, "SELECT d.id, d.fields FROM document_index i"
-                                             " JOIN documents d ON d.collection = i.collection AND d.id = i.id"
-                                             " WHERE i.field = ?1 AND i.value = ?2 AND i.collection = ?3 ORDER BY i.id");
-        select.bind(1, indexed->field).bind(2, indexed->value.toString()).bind(3, query.collection);
-        collect(select);
+        select.emplace(m_file, "SELECT d.id, d.fields FROM document_index i"
+                               " JOIN documents d ON d.collection = i.collection AND d.id = i.id"
+                               " WHERE i.field = ?1 AND i.value = ?2 AND i.collection = ?3 ORDER BY i.id");
+        select->bind(1, indexed->field).bind(2, indexed->value.toString()).bind(3, query.collection);
     } else {
-        SqliteFile::Statement select(m_file, "SELECT id, fields FROM documents WHERE collection = ?1 ORDER BY id");
-        select.bind(1, query.collection);
-        collect(select);
+        select.emplace(m_file, "SELECT id, fields FROM documents WHERE collection = ?1 ORDER BY id");
+        select->bind(1, query.collection);
     }
+    QList<CloudDocument> out;
+    if (!ordering && query.limit > 0) {
+        // A few documents wanted: read only until they are found.
+        while (out.size() < query.limit && select->step()) {
+            const QString id = select->text(0);
+            CloudFields fields = fieldsOf(query.collection, id, *select, 1);
+            if (CloudValue::matchesAll(fields, query.filters))
+                out.append(CloudDocument{query.collection + QLatin1Char('/') + id, std::move(fields)});
+        }
+        return out;
+    }
+    out = matching(readRows(*select, query.collection), query.filters);
     if (ordering) {
         CloudValue::sortResults(out, query.filters);
         if (query.limit > 0 && out.size() > query.limit)
@@ -123,32 +126,61 @@ QList<CloudDocument> DocumentTable::groupQuery(const CloudQuery &query)
     const QString group = query.collection;
     if (group.isEmpty() || group.contains(QLatin1Char('/')))
         throw CloudError(CloudError::Code::InvalidArgument, QStringLiteral("Not a collection id: \"%1\"").arg(group));
-    QList<CloudDocument> out;
-    auto collect = [&](SqliteFile::Statement &select) {
-        while (select.step()) {
-            const QString collection = select.text(0), id = select.text(1);
-            CloudFields fields = fieldsOf(collection, id, select, 2);
-            if (CloudValue::matchesAll(fields, query.filters))
-                out.append(CloudDocument{collection + QLatin1Char('/') + id, std::move(fields)});
-        }
-    };
     // A collection named `group`: the whole path, or its last segment.
+    std::optional<SqliteFile::Statement> select;
     if (const auto indexed = indexedFilter(query.filters)) {
-        SqliteFile::Statement select(m_file, "SELECT i.collection, i.id, d.fields FROM document_index i"
-                                             " JOIN documents d ON d.collection = i.collection AND d.id = i.id"
-                                             " WHERE i.field = ?1 AND i.value = ?2"
-                                             " AND (i.collection = ?3 OR substr(i.collection, -length(?3) - 1) = '/' || ?3)"
-                                             " ORDER BY i.collection, i.id");
-        select.bind(1, indexed->field).bind(2, indexed->value.toString()).bind(3, group);
-        collect(select);
+        select.emplace(m_file, "SELECT i.collection, i.id, d.fields FROM document_index i"
+                               " JOIN documents d ON d.collection = i.collection AND d.id = i.id"
+                               " WHERE i.field = ?1 AND i.value = ?2"
+                               " AND (i.collection = ?3 OR substr(i.collection, -length(?3) - 1) = '/' || ?3)"
+                               " ORDER BY i.collection, i.id");
+        select->bind(1, indexed->field).bind(2, indexed->value.toString()).bind(3, group);
     } else {
-        SqliteFile::Statement select(m_file, "SELECT collection, id, fields FROM documents"
-                                             " WHERE collection = ?1 OR substr(collection, -length(?1) - 1) = '/' || ?1"
-                                             " ORDER BY collection, id");
-        select.bind(1, group);
-        collect(select);
+        select.emplace(m_file, "SELECT collection, id, fields FROM documents"
+                               " WHERE collection = ?1 OR substr(collection, -length(?1) - 1) = '/' || ?1"
+                               " ORDER BY collection, id");
+        select->bind(1, group);
     }
-    return out;
+    return matching(readRows(*select, {}), query.filters);
+}
+
+QList<CloudDocument> DocumentTable::readRows(SqliteFile::Statement &select, const QString &collection)
+{
+    const int idColumn = collection.isEmpty() ? 1 : 0;
+    QList<CloudDocument> rows;
+    QList<qsizetype> undecoded;
+    QStringList texts;
+    while (select.step()) {
+        const QString rowCollection = collection.isEmpty() ? select.text(0) : collection;
+        QString path = rowCollection + QLatin1Char('/') + select.text(idColumn);
+        if (const auto kept = m_decoded.constFind(path); kept != m_decoded.constEnd()) {
+            rows.append(CloudDocument{std::move(path), *kept});
+            continue;
+        }
+        undecoded.append(rows.size());
+        texts.append(select.text(idColumn + 1));
+        rows.append(CloudDocument{std::move(path), {}});
+    }
+    // Decoding is most of a large read: a store just opened has thousands of documents to decode.
+    QList<CloudFields> fields(texts.size());
+    runInParallelChunks(texts.size(), kDecodeGrain, [&texts, &fields](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i)
+            fields[i] = decoded(texts[i]);
+    });
+    for (qsizetype i = 0; i < undecoded.size(); ++i) {
+        CloudDocument &row = rows[undecoded[i]];
+        row.fields = std::move(fields[i]);
+        // Inside a transaction the row may hold a change not yet committed: not kept.
+        if (!m_inTransaction)
+            m_decoded.insert(row.path, row.fields);
+    }
+    return rows;
+}
+
+QList<CloudDocument> DocumentTable::matching(QList<CloudDocument> rows, const QList<CloudFilter> &filters)
+{
+    rows.removeIf([&filters](const CloudDocument &doc) { return !CloudValue::matchesAll(doc.fields, filters); });
+    return rows;
 }
 
 std::optional<CloudDocument> DocumentTable::document(const QString &path)

@@ -44,6 +44,10 @@ private:
     // Runs `body` in one transaction.
     template<typename Body>
     void changing(Body body);
+    // Every row the statement selects (collection unless `collection` is given, id, fields), as
+    // documents; the fields decoded once and then kept.
+    QList<CloudDocument> readRows(SqliteFile::Statement &select, const QString &collection);
+    static QList<CloudDocument> matching(QList<CloudDocument> rows, const QList<CloudFilter> &filters);
     // The fields of a row read by a query, decoded once and then kept.
     CloudFields fieldsOf(const QString &collection, const QString &id, SqliteFile::Statement &row, int column);
 

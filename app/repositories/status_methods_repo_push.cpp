@@ -28,9 +28,9 @@ bool isRetryable(const CloudError &e)
 } // namespace
 
 // What the push knows of the address's rooms in the cloud, to adopt a room of a number that
-// another desk created meanwhile instead of adding a second one. Read under the desk lock
-// right before the rooms are written: a range the clerk adds online, or another desk's rooms
-// that landed while the push waited for the lock, are then seen.
+// another desk created meanwhile instead of adding a second one. Read under the desk lock,
+// just before the first rooms are written: a range the clerk added online, or another desk's
+// rooms that landed while the push waited for the lock, are then seen.
 struct StatusRepo::CloudRooms {
     QHash<QString, CloudDocument> byNumber; // the first room of each number
     QSet<QString> ids;
@@ -67,10 +67,17 @@ QCoro::Task<QList<RoomModel>> StatusRepo::pushRooms(QStringList ids)
 
 QCoro::Task<> StatusRepo::pushRoomsPass(QStringList ids, QList<RoomModel> &pushed, QStringList &nextPass)
 {
-    for (qsizetype start = 0; start < ids.size(); start += CloudWriteBatch::maxWrites) {
+    CloudRooms known;
+    std::optional<quint64> readAtGrant;
+    for (qsizetype start = 0; start < ids.size(); start += pushWritesPerCommit) {
         auto guard = co_await deskLock().lock();
-        const CloudRooms known = co_await readCloudRooms();
-        QList<RoomModel> fresh = co_await dbHelper.getRoomsByIds(ids.mid(start, CloudWriteBatch::maxWrites));
+        // Read again whenever a clerk's write held the lock since the last read: an online range
+        // add may have created rooms of these numbers. Otherwise what was read, plus what this
+        // pass sent, is still what this desk knows.
+        if (!readAtGrant || deskLock().grants() != *readAtGrant + 1)
+            known = co_await readCloudRooms();
+        readAtGrant = deskLock().grants();
+        QList<RoomModel> fresh = co_await dbHelper.getRoomsByIds(ids.mid(start, pushWritesPerCommit));
         QList<RoomModel> sending;
         QSet<QString> sendingNumbers;
         for (RoomModel room : fresh) {
@@ -113,6 +120,11 @@ QCoro::Task<> StatusRepo::pushRoomsPass(QStringList ids, QList<RoomModel> &pushe
         if (refused)
             sent = co_await pushRoomsOneByOne(sending);
         co_await dbHelper.markRoomsSynced(sent);
+        for (const RoomModel &room : sent) {
+            known.ids.insert(room.id);
+            if (!known.byNumber.contains(room.roomNumber))
+                known.byNumber.insert(room.roomNumber, CloudDocument{roomPath(room.id), roomFields(room)});
+        }
         pushed << sent;
     }
 }

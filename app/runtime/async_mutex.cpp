@@ -25,6 +25,7 @@ bool AsyncMutex::LockAwaiter::await_ready() const noexcept
     if (mutex->m_locked)
         return false;
     mutex->m_locked = true;
+    ++mutex->m_grants;
     return true;
 }
 
@@ -42,5 +43,6 @@ void AsyncMutex::release()
     // The lock passes straight to the next waiter, so nobody can slip in between.
     const std::coroutine_handle<> next = m_waiters.front();
     m_waiters.pop_front();
+    ++m_grants;
     QTimer::singleShot(0, QCoreApplication::instance(), [next] { next.resume(); });
 }

@@ -35,10 +35,14 @@ public:
     LockAwaiter lock() { return LockAwaiter{this}; }
     bool isLocked() const { return m_locked; }
     int waiting() const { return int(m_waiters.size()); }
+    // How many times the lock has been handed out: a holder that sees this one above what it
+    // saw at its last turn knows nobody else held the lock in between.
+    quint64 grants() const { return m_grants; }
 
 private:
     void release();
 
     bool m_locked = false;
+    quint64 m_grants = 0;
     std::deque<std::coroutine_handle<>> m_waiters;
 };

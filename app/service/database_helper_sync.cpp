@@ -65,6 +65,52 @@ QStringList markSynced(SqliteConnection &db, const Table<Record> &table, const Q
     return marked;
 }
 
+// The rows of the given ids, by id: one read per few hundred ids instead of one per id.
+template<typename Record>
+QHash<QString, Record> readByIds(SqliteConnection &db, const Table<Record> &table, const QStringList &ids)
+{
+    constexpr qsizetype kIdsPerRead = 500;
+    QHash<QString, Record> found;
+    found.reserve(ids.size());
+    for (qsizetype at = 0; at < ids.size(); at += kIdsPerRead) {
+        const QStringList chunk = ids.mid(at, kIdsPerRead);
+        const QString marks = QStringList(chunk.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+        Filter filter;
+        filter.clauses << QStringLiteral("id IN (%1)").arg(marks);
+        filter.args = QVariantList(chunk.begin(), chunk.end());
+        for (Record &row : readRecords<Record>(db, table.name, filter, {}, table.reader))
+            found.insert(row.id, std::move(row));
+    }
+    return found;
+}
+
+// Stores the maps in order, a run of maps with the same columns through one prepared statement.
+void insertInOrder(SqliteConnection &db, const QString &table, const QList<QVariantMap> &maps, const QStringList &keyOrder)
+{
+    auto columnsOf = [&keyOrder](const QVariantMap &map) {
+        QStringList columns;
+        for (const QString &key : keyOrder)
+            if (map.contains(key))
+                columns << key;
+        return columns;
+    };
+    for (qsizetype start = 0; start < maps.size();) {
+        const QStringList columns = columnsOf(maps[start]);
+        qsizetype end = start + 1;
+        while (end < maps.size() && columnsOf(maps[end]) == columns)
+            ++end;
+        db.executeMany(SqliteConnection::insertStatement(table, columns, Conflict::Replace), end - start,
+                       [&](qsizetype i) {
+                           QVariantList values;
+                           values.reserve(columns.size());
+                           for (const QString &column : columns)
+                               values << maps[start + i].value(column);
+                           return values;
+                       });
+        start = end;
+    }
+}
+
 template<typename Record>
 int storeDownloaded(SqliteConnection &db, const Table<Record> &table, const QList<Record> &rows,
                     const QList<Record> &before, const QStringList &keep, bool honourPendingDeletions)
@@ -72,26 +118,35 @@ int storeDownloaded(SqliteConnection &db, const Table<Record> &table, const QLis
     QHash<QString, QVariantMap> seen;
     for (const Record &r : before)
         seen.insert(r.id, mapOf(r));
-    int stored = 0;
+    QStringList ids;
+    ids.reserve(rows.size() + before.size());
+    for (const Record &row : rows)
+        ids << row.id;
+    for (const Record &old : before)
+        ids << old.id;
+    ids.removeDuplicates();
+    // Read once, before anything is written here: a row stored by this download is not read again.
+    const QHash<QString, Record> currentRows = readByIds(db, table, ids);
     // A later row of the same id replaces one stored by this download, as the server's order says.
     QSet<QString> storedHere;
+    QList<QVariantMap> toStore;
     for (const Record &row : rows) {
         if (honourPendingDeletions && !db.query(QStringLiteral("pending_deletions"), QStringLiteral("id = ?"), {row.id}).isEmpty())
             continue;
-        const auto current = readOne(db, table, row.id);
+        const auto current = currentRows.constFind(row.id);
         const auto prior = seen.constFind(row.id);
         if (storedHere.contains(row.id)) {
             // Stored by this download a moment ago.
-        } else if (current) {
+        } else if (current != currentRows.constEnd()) {
             if (syncOf(*current) == 0 || prior == seen.constEnd() || *prior != mapOf(*current))
                 continue;
         } else if (prior != seen.constEnd()) {
             continue; // removed here after the download began
         }
-        db.insert(table.name, mapOf(row), table.keys, Conflict::Replace);
+        toStore << mapOf(row);
         storedHere.insert(row.id);
-        ++stored;
     }
+    insertInOrder(db, table.name, toStore, table.keys);
     // What the cloud no longer has (another desk removed or ended it) goes here too, unless it
     // waits for the push or changed since the download began.
     QSet<QString> present(keep.begin(), keep.end());
@@ -100,11 +155,11 @@ int storeDownloaded(SqliteConnection &db, const Table<Record> &table, const QLis
     for (const Record &old : before) {
         if (present.contains(old.id) || syncOf(old) != 1)
             continue;
-        const auto current = readOne(db, table, old.id);
-        if (current && mapOf(*current) == mapOf(old))
+        const auto current = currentRows.constFind(old.id);
+        if (current != currentRows.constEnd() && mapOf(*current) == mapOf(old))
             db.remove(table.name, QStringLiteral("id = ?"), {old.id});
     }
-    return stored;
+    return int(toStore.size());
 }
 } // namespace
 

@@ -294,6 +294,20 @@ private Q_SLOTS:
         QCOMPARE(cloudStays(), 1001);
     }
 
+    // A commit is built on the event loop: rooms go in commits of a few writes, not in one of
+    // hundreds, so the desk stays responsive during the push.
+    void manyWaitingRoomsGoInSmallCommits()
+    {
+        QList<RoomModel> rooms;
+        for (int i = 0; i < 300; ++i)
+            rooms << room(QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')), QString::number(1000 + i), 0);
+        runTask(db.insertRoomsBatch(rooms));
+        runTask(StatusRepo().syncUnsyncedRoomData());
+        QCOMPARE(f->cloud->commitSizes, (QList<int>{CloudSync::pushWritesPerCommit, CloudSync::pushWritesPerCommit,
+                                                    300 - 2 * CloudSync::pushWritesPerCommit}));
+        QVERIFY(!localSync().values().contains(0));
+    }
+
     void aStayChangedWhileItsCommitIsHeldKeepsWaiting()
     {
         seedWaitingStays(12);
@@ -745,6 +759,30 @@ private Q_SLOTS:
         runTask(CloudSync::pushWaiting());
 
         verifyOneRange160AndOneRoom160();
+    }
+
+    void aRoomAddedOnlineBetweenTwoCommitsOfThePushIsAdopted()
+    {
+        // 130 rooms made offline go in two commits; between them the clerk adds the last one's
+        // number online.
+        f->setOnline(false);
+        SettingRepo offline;
+        QVERIFY(runTask(offline.addRoomRangeWithRooms("1000-1129", &f->form)));
+        f->setOnline(true);
+        f->gate->holdNextCommit("rooms/");
+        StartedTask push(CloudSync::pushWaiting());
+        QVERIFY(f->gate->waitUntilHeld());
+        SettingRepo online;
+        StartedTask adding(online.addRoomRangeWithRooms("1129", &f->form));
+        QTRY_COMPARE(CloudSync::deskLock().waiting(), 1);
+        f->gate->release();
+        QVERIFY(push.finish());
+        QVERIFY(adding.finish());
+
+        QCOMPARE(runTask(f->cloud->get(CloudQuery("rooms").whereEqual("roomNumber", "1129"))).size(), 1);
+        QCOMPARE(runTask(f->cloud->get(CloudQuery("rooms").whereEqual("ipAddress", A))).size(), 130);
+        QCOMPARE(localSync().size(), 130);
+        QVERIFY(runTask(db.getRoomsWithSyncZero(A)).isEmpty());
     }
 
     // --- a push retried after its write went through ---------------------------------------------

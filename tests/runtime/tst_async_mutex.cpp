@@ -37,6 +37,26 @@ private Q_SLOTS:
         QVERIFY(first.done() && second.done());
         QCOMPARE(events, (QStringList{"first in", "first out", "second in", "second out", "third in", "third out"}));
         QVERIFY(!mutex.isLocked());
+        // Taken at once and handed over twice.
+        QCOMPARE(mutex.grants(), quint64(3));
+    }
+
+    void grantsTellWhetherAnotherHolderCameInBetween()
+    {
+        AsyncMutex mutex;
+        auto take = [&]() -> QCoro::Task<quint64> {
+            auto guard = co_await mutex.lock();
+            co_return mutex.grants();
+        };
+        const quint64 mine = runTask(take());
+        QCOMPARE(runTask(take()), mine + 1);
+        QStringList events;
+        bool letGo = false;
+        StartedTask holding(holdFor(mutex, events, "other", letGo));
+        StartedTask mineAgain(take());
+        letGo = true;
+        QVERIFY(mineAgain.finish());
+        QCOMPARE(mutex.grants(), mine + 3);
     }
 
     void aFreeLockIsTakenAtOnceAndAnEarlyUnlockFreesIt()

@@ -81,6 +81,37 @@ private Q_SLOTS:
         QVERIFY(stored("GONE").id.isEmpty());
     }
 
+    // Over a thousand rows: the local rows are read a few hundred ids at a time, and the rows
+    // stored in runs; the rules hold for rows in every run.
+    void aLargeDownloadKeepsTheRulesForEveryRow()
+    {
+        const int rooms = 1200;
+        QList<RoomModel> local;
+        for (int i = 0; i < rooms; ++i)
+            local << room(QStringLiteral("R%1").arg(i), QString::number(1000 + i), i % 400 == 399 ? 0 : 1);
+        runTask(db.insertRoomsBatch(local));
+        const QList<RoomModel> before = runTask(db.getRooms(A));
+        runTask(db.updateRoom(room("R1150", "2150", 1, "Bo Chan"))); // checked in meanwhile
+        runTask(db.deleteRoomByRoomNumber("2100", A));                 // removed meanwhile
+        QList<RoomModel> cloud;
+        for (int i = 0; i < rooms; ++i)
+            if (i != 1180)
+                cloud << room(QStringLiteral("R%1").arg(i), QString::number(1000 + i), 1, "Cloud Guest");
+        cloud << room("R1190", "2190", 1, "Later Guest"); // the server's later row of an id wins
+        // 1,200 rows, less three waiting, one changed and one removed meanwhile.
+        QCOMPARE(runTask(db.storeDownloadedRooms(cloud, before)), 1195);
+        QCOMPARE(stored("R0").guestName, QStringLiteral("Cloud Guest"));
+        QCOMPARE(stored("R1000").guestName, QStringLiteral("Cloud Guest"));
+        for (const QString waiting : {"R399", "R799", "R1199"}) {
+            QCOMPARE(stored(waiting).guestName, QStringLiteral("vacant"));
+            QCOMPARE(stored(waiting).sync, std::optional<qint64>(0));
+        }
+        QCOMPARE(stored("R1150").guestName, QStringLiteral("Bo Chan"));
+        QVERIFY(stored("R1100").id.isEmpty());
+        QVERIFY(stored("R1180").id.isEmpty()); // the cloud no longer has it
+        QCOMPARE(stored("R1190").guestName, QStringLiteral("Later Guest"));
+    }
+
     void aDownloadRemovesSyncedRowsTheCloudNoLongerHas()
     {
         runTask(db.insertRoom(room("KEPT", "101", 1)));
