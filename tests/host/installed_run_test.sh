@@ -86,8 +86,12 @@ cp "$sqlite" "$scratch/planted/libsqlite3.so.0"
 cd "$scratch/planted"
 CORVANE_DATA_DIR="$scratch/home/build-tree" "$build/bin/corvanedesk" > "$scratch/build-tree.log" 2>&1 &
 build_pid=$!
-exec {to_gone_reader}> >(:)
-wait $!
+# A named pipe whose only reader has closed: opening it read-write does not wait for a partner,
+# and closing that end leaves the desk's standard output without a reader.
+mkfifo "$scratch/gone-reader"
+exec {reader}<> "$scratch/gone-reader"
+exec {to_gone_reader}> "$scratch/gone-reader"
+exec {reader}<&-
 "$prefix/corvanedesk" >&"$to_gone_reader" 2> "$scratch/installed.log" &
 installed_pid=$!
 exec {to_gone_reader}>&-

@@ -10,6 +10,8 @@
 #include "service/preference_store.h"
 #include "support/database_fixture.h"
 #include "support/fake_presenters.h"
+
+#include <QTest>
 #include "support/holding_cloud_store.h"
 #include "support/run_task.h"
 #include "support/scripted_cloud_store.h"
@@ -54,6 +56,9 @@ public:
     }
     ~CloudSyncFixture()
     {
+        // A push the test started (say by a retry) may still be on its way: left running, the
+        // next test's push would only ask it to run once more and return at once.
+        QTest::qWaitFor([] { return !CloudSync::isPushing(); }, 10000);
         CloudSync::cancelPushRetry();
         ControllerRegistry::instance().reset();
         PluginRegistry::instance().remove(kCloudStorePlugin);
