@@ -170,9 +170,7 @@ QList<CloudDocument> DocumentTable::readRows(SqliteFile::Statement &select, cons
     for (qsizetype i = 0; i < undecoded.size(); ++i) {
         CloudDocument &row = rows[undecoded[i]];
         row.fields = std::move(fields[i]);
-        // Inside a transaction the row may hold a change not yet committed: not kept.
-        if (!m_inTransaction)
-            m_decoded.insert(row.path, row.fields);
+        keep(row.path, row.fields);
     }
     return rows;
 }
@@ -202,10 +200,15 @@ CloudFields DocumentTable::fieldsOf(const QString &collection, const QString &id
     if (const auto kept = m_decoded.constFind(path); kept != m_decoded.constEnd())
         return *kept;
     CloudFields fields = decoded(row.text(column));
+    keep(path, fields);
+    return fields;
+}
+
+void DocumentTable::keep(const QString &path, const CloudFields &fields)
+{
     // Inside a transaction the row may hold a change not yet committed: not kept.
     if (!m_inTransaction)
-        m_decoded.insert(std::move(path), fields);
-    return fields;
+        m_decoded.insert(path, fields);
 }
 
 template<typename Body>

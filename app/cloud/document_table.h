@@ -48,6 +48,8 @@ private:
     // documents; the fields decoded once and then kept.
     QList<CloudDocument> readRows(SqliteFile::Statement &select, const QString &collection);
     static QList<CloudDocument> matching(QList<CloudDocument> rows, const QList<CloudFilter> &filters);
+    // Keeps the decoded fields of a row just read, unless a transaction may still undo it.
+    void keep(const QString &path, const CloudFields &fields);
     // The fields of a row read by a query, decoded once and then kept.
     CloudFields fieldsOf(const QString &collection, const QString &id, SqliteFile::Statement &row, int column);
 

@@ -51,20 +51,6 @@ std::optional<Record> readOne(SqliteConnection &db, const Table<Record> &table, 
     return rows.isEmpty() ? std::nullopt : std::optional<Record>(rows.first());
 }
 
-template<typename Record>
-QStringList markSynced(SqliteConnection &db, const Table<Record> &table, const QList<Record> &asRead)
-{
-    QStringList marked;
-    for (const Record &read : asRead) {
-        const auto current = readOne(db, table, read.id);
-        if (!current || withoutSync(mapOf(*current)) != withoutSync(mapOf(read)))
-            continue;
-        db.execute(QStringLiteral("UPDATE %1 SET sync = 1 WHERE id = ?").arg(table.name), {read.id});
-        marked << read.id;
-    }
-    return marked;
-}
-
 // The rows of the given ids, by id: one read per few hundred ids instead of one per id.
 template<typename Record>
 QHash<QString, Record> readByIds(SqliteConnection &db, const Table<Record> &table, const QStringList &ids)
@@ -82,6 +68,25 @@ QHash<QString, Record> readByIds(SqliteConnection &db, const Table<Record> &tabl
             found.insert(row.id, std::move(row));
     }
     return found;
+}
+
+template<typename Record>
+QStringList markSynced(SqliteConnection &db, const Table<Record> &table, const QList<Record> &asRead)
+{
+    QStringList ids;
+    for (const Record &read : asRead)
+        ids << read.id;
+    // Marking a row changes only its sync, which the comparison leaves out: read all at once.
+    const QHash<QString, Record> currentRows = readByIds(db, table, ids);
+    QStringList marked;
+    for (const Record &read : asRead) {
+        const auto current = currentRows.constFind(read.id);
+        if (current == currentRows.constEnd() || withoutSync(mapOf(*current)) != withoutSync(mapOf(read)))
+            continue;
+        db.execute(QStringLiteral("UPDATE %1 SET sync = 1 WHERE id = ?").arg(table.name), {read.id});
+        marked << read.id;
+    }
+    return marked;
 }
 
 // Stores the maps in order, a run of maps with the same columns through one prepared statement.
@@ -218,9 +223,10 @@ QCoro::Task<int> DatabaseHelper::storeDownloadedWakeUps(QList<WakeUpModel> rows,
 QCoro::Task<QList<RoomModel>> DatabaseHelper::getRoomsByIds(QStringList ids)
 {
     return inTransaction<QList<RoomModel>>(QStringLiteral("getRoomsByIds"), [ids](SqliteConnection &db) {
+        const QHash<QString, RoomModel> found = readByIds(db, roomTable(), ids);
         QList<RoomModel> rooms;
         for (const QString &id : ids)
-            if (const auto room = readOne(db, roomTable(), id))
+            if (const auto room = found.constFind(id); room != found.constEnd())
                 rooms << *room;
         return rooms;
     });
