@@ -62,9 +62,15 @@ void SocketManager::resetInstance()
 
 QByteArray SocketManager::frame(const QString &text)
 {
+    // A control character in a field (a name stored with one) would end the frame early or read
+    // as an ACK at the call server: each goes out as a blank, so every field keeps its width.
+    QString printable = text;
+    for (QChar &c : printable)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
     QByteArray bytes;
     bytes.append(STX);
-    bytes.append(text.toUtf8());
+    bytes.append(printable.toUtf8());
     bytes.append(ETX);
     return bytes;
 }

@@ -53,7 +53,8 @@ public:
     // The open connection or nullptr.
     Transport *socket() const { return m_socket.get(); }
 
-    // STX + text (UTF-8) + ETX.
+    // STX + text (UTF-8) + ETX, every control character of the text (0x00-0x1F, 0x7F) sent as
+    // a blank.
     static QByteArray frame(const QString &text);
     // The bytes 32..126 of a chunk, in order, as text.
     static QString printableText(const QByteArray &chunk);

@@ -1,3 +1,4 @@
+#include "controllers/check_controllers/name_field.h"
 #include "controllers/queue_data_controller.h"
 #include "controllers/socket_controller.h"
 #include "socket_managers.h"
@@ -11,6 +12,8 @@ class TstSocketManagers : public QObject {
     Q_OBJECT
 private slots:
     void framingAndPrintableText();
+    void recordFieldsGoOutPrintable_data();
+    void recordFieldsGoOutPrintable();
     void failedAttemptsBackOffThenGiveUp();
     void handshakeSetsFlagAfterBothAcks();
     void flagStaysDownWithoutBothAcks_data();
@@ -60,6 +63,41 @@ void TstSocketManagers::framingAndPrintableText()
     QCOMPARE(SocketManager::printableText(QByteArray("\x06\x02STS12\x03\x7f\x80", 9)), QStringLiteral("STS12"));
     QCOMPARE(SocketManager::bytesText(QByteArray("\x06\x02S", 3)), QStringLiteral("[6, 2, 83]"));
     QCOMPARE(SocketManager::bytesText(QByteArray()), QStringLiteral("[]"));
+}
+
+void TstSocketManagers::recordFieldsGoOutPrintable_data()
+{
+    // "|" marks where the field carries the control character.
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("control");
+    QTest::newRow("check-in, NUL in the room") << QStringLiteral("CHK0   1|01") << 0x00;
+    QTest::newRow("name, ETX inside the first name") << QStringLiteral("NAM1 ") + NameField::format(QStringLiteral("Ann|Lee"), QString(), QStringLiteral("101")) << 0x03;
+    QTest::newRow("name, STX in the last name") << QStringLiteral("NAM1 ") + NameField::format(QStringLiteral("Ann"), QStringLiteral("L|ee"), QStringLiteral("101")) << 0x02;
+    QTest::newRow("name, ACK") << QStringLiteral("NAM1 ") + NameField::format(QStringLiteral("A|nn"), QStringLiteral("Lee"), QStringLiteral("12")) << 0x06;
+    QTest::newRow("name, line break") << QStringLiteral("NAM1 ") + NameField::format(QStringLiteral("Ann"), QStringLiteral("Lee|"), QStringLiteral("7")) << 0x0A;
+    QTest::newRow("name, DEL") << QStringLiteral("NAM1 ") + NameField::format(QStringLiteral("Ann|"), QStringLiteral("Lee"), QStringLiteral("7")) << 0x7F;
+    QTest::newRow("name, room with a unit separator") << QStringLiteral("NAM1 ") + NameField::format(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("1|2")) << 0x1F;
+    QTest::newRow("check-out, unit separator in the room") << QStringLiteral("CHK1 1|1") << 0x1F;
+    QTest::newRow("wake-up set, DEL after the room") << QStringLiteral("WKP0630205|") << 0x7F;
+    QTest::newRow("wake-up cancel, ETX in the room") << QStringLiteral("WKP    2|5") << 0x03;
+    QTest::newRow("check-in, ACK alone as the room") << QStringLiteral("CHK0   |") << 0x06;
+}
+
+void TstSocketManagers::recordFieldsGoOutPrintable()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, control);
+    const QString record = QString(layout).replace(QLatin1Char('|'), QChar(control));
+    const QString sent = QString(layout).replace(QLatin1Char('|'), QLatin1Char(' '));
+    LinkFixture f;
+    f.connect();
+    SocketController sender;
+    spawn(sender.sendMessage(record));
+    f.clock.advance(20s);
+    // One whole frame, every field at its width: the call server reads the room after the name.
+    QCOMPARE(f.server.writes.last(), QByteArray(1, SocketManager::STX) + sent.toUtf8() + QByteArray(1, SocketManager::ETX));
+    QCOMPARE(f.server.dataRecords(), QStringList{sent});
+    QVERIFY(f.store->unsynced().isEmpty());
 }
 
 void TstSocketManagers::failedAttemptsBackOffThenGiveUp()
