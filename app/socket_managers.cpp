@@ -577,6 +577,12 @@ QCoro::Task<> SocketManager::close()
     co_await _close();
 }
 
+QCoro::Task<> SocketManager::closeKeepingRetries()
+{
+    co_await close();
+    _scheduleHeal();
+}
+
 QCoro::Task<> SocketManager::closeAfterDelivery(Millis bound)
 {
     const Millis step{500};

@@ -42,6 +42,9 @@ public:
 
     QCoro::Task<> start();
     QCoro::Task<> close();
+    // Closes the link but goes on trying every 60 s while the desk has a call server: after a
+    // failed check of a saved profile the records wait for that server, which may come later.
+    QCoro::Task<> closeKeepingRetries();
     // Lets the records already queued go out (up to `bound`), then closes: a desk that is
     // hidden still delivers what the clerk did just before.
     QCoro::Task<> closeAfterDelivery(Millis bound = Millis(30000));

@@ -36,6 +36,8 @@ private slots:
     void recordsOfAnotherAddressStayOffTheLink();
     void linkKeepsTryingAfterItsFiveAttempts();
     void noRetryWithoutACallServer();
+    void closeKeepingRetriesTriesAgainEvery60s_data();
+    void closeKeepingRetriesTriesAgainEvery60s();
     void receivedBytesAreReadAsAStream_data();
     void receivedBytesAreReadAsAStream();
     void closeAfterDeliveryLetsQueuedRecordsOut();
@@ -512,6 +514,54 @@ void TstSocketManagers::noRetryWithoutACallServer()
     QVERIFY(!f.link().healPending());
     f.clock.advance(10min);
     QCOMPARE(f.server.connectAttempts, 5);
+}
+
+void TstSocketManagers::closeKeepingRetriesTriesAgainEvery60s_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("linkHost");
+    QTest::addColumn<QStringList>("delivered");
+    const QStringList record{QStringLiteral("CHK0   101")};
+    QTest::newRow("call server comes back") << "10.0.0.5" << "" << "10.0.0.5" << record;
+    QTest::newRow("network lost while retrying") << "10.0.0.5" << "network lost" << "" << QStringList();
+    // The record belongs to the first call server and stays off the new one's link.
+    QTest::newRow("another call server saved") << "10.0.0.5" << "another call server" << "10.0.0.6" << QStringList();
+    QTest::newRow("no call server saved") << "" << "" << "" << QStringList();
+}
+
+void TstSocketManagers::closeKeepingRetriesTriesAgainEvery60s()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, then);
+    QFETCH(QString, linkHost);
+    QFETCH(QStringList, delivered);
+    LinkFixture f{address};
+    f.store->rows << MemoryQueuedMessageStore::Row{1, QStringLiteral("CHK0   101"), 0, QStringLiteral("10.0.0.5")};
+    f.server.acceptConnections = false;
+    spawn(f.link().start());
+    f.clock.advance(65s); // the five attempts, their waits and the 3 s check after them
+    spawn(f.link().closeKeepingRetries());
+    f.clock.advance(1ms);
+    QVERIFY(!f.link().socket());
+    QCOMPARE(f.link().healPending(), !address.isEmpty());
+    f.server.acceptConnections = true;
+    if (then == QLatin1String("network lost")) {
+        spawn(f.link().close());
+    } else if (then == QLatin1String("another call server")) {
+        ServerManager::instance().host = QStringLiteral("10.0.0.6");
+        LinkFixture::setCurrentAddress(QStringLiteral("10.0.0.6"));
+        spawn(f.link().close());
+        f.clock.advance(1ms);
+        spawn(f.link().start());
+    }
+    f.clock.advance(60s + 20s);
+    QCOMPARE(f.server.connectAttempts, linkHost.isEmpty() ? 5 : 6);
+    QCOMPARE(f.isUp(), !linkHost.isEmpty());
+    if (!linkHost.isEmpty())
+        QCOMPARE(f.server.lastHost, linkHost);
+    QCOMPARE(f.server.dataRecords(), delivered);
+    QVERIFY(!f.link().healPending());
 }
 
 void TstSocketManagers::receivedBytesAreReadAsAStream_data()

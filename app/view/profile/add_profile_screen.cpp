@@ -179,7 +179,9 @@ QCoro::Task<> AddProfileScreen::reconnect(ConnectivityController *connectivity, 
         auto *download = putController(std::make_unique<DataHandlerController>(), true);
         co_await download->fetchData();
     } else {
-        co_await socket->close();
+        // The saved address stays current, so its records keep waiting: the link goes on
+        // trying it every 60 s instead of staying shut until the next network change.
+        co_await socket->closeKeepingRetries();
         SnackBar::showTitled(nullptr, trKey(QStringLiteral("Connection Failed")), trKey(QStringLiteral("Please Enter Correct IP")));
     }
 }

@@ -3,6 +3,7 @@
 #include "controllers/data_handler_controller.h"
 #include "controllers/language_controller.h"
 #include "controllers/profile_controllers/profile_controller.h"
+#include "controllers/socket_controller.h"
 #include "link/queued_message_store.h"
 #include "runtime/controller_registry.h"
 #include "server_manager.h"
@@ -10,6 +11,7 @@
 #include "service/preference_keys.h"
 #include "service/preference_store.h"
 #include "socket_managers.h"
+#include "support/callserver_sim_process.h"
 #include "support/embedded_cloud_registration.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
@@ -218,21 +220,48 @@ private Q_SLOTS:
         sim.waitForFinished();
     }
 
-    void unreachableCallServerIsReportedAndTheLinkClosed()
+    void unreachableCallServerIsReportedAndTriedAgainEvery60s()
     {
+        // Faster still here: the call server comes up two minutes after the save.
+        QtTimerService fasterTime{0.02};
+        struct Restore {
+            TimerService *previous;
+            ~Restore()
+            {
+                // The link's own waits run on this test's timers: nothing of it may outlive them.
+                runTask(SocketManager::instance().close());
+                TimerService::install(previous);
+            }
+        } restore{TimerService::install(&fasterTime)};
+
         // A port nobody listens on: the attempts fail, and 3 s after them the clerk is told.
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
-        const QString port = QString::number(probe.serverPort());
+        const quint16 port = probe.serverPort();
         probe.close();
 
         AddProfileScreen *screen = open();
-        fill(screen, QStringLiteral("Front desk"), QStringLiteral("127.0.0.1"), port);
+        fill(screen, QStringLiteral("Front desk"), QStringLiteral("127.0.0.1"), QString::number(port));
         screen->_saveProfile();
         QTRY_VERIFY_WITH_TIMEOUT(titledSnackBar(), 20000);
         QCOMPARE(titledSnackBar()->title(), QStringLiteral("Connection Failed"));
         QCOMPARE(titledSnackBar()->message(), QStringLiteral("Please Enter Correct IP"));
         QVERIFY(!findController<ConnectivityController>()->connectionEstablished.value());
+        QVERIFY(!SocketManager::instance().socket());
+
+        // The saved address stays current: a check-in made now waits for its call server, and
+        // the link goes on trying every 60 s.
+        SocketController sender;
+        runTask(sender.sendMessage(QStringLiteral("CHK0   101")));
+        const QString attempt = QStringLiteral("Attempting to connect to 127.0.0.1..%1.").arg(port);
+        const auto attempts = m_log->all().count(attempt);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->all().count(attempt) > attempts, 20000);
+
+        // More than two minutes after the save the call server is back, and the record arrives.
+        CallServerSimProcess sim;
+        QVERIFY(sim.start({}, port));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.records(), QStringList{QStringLiteral("CHK0   101")}, 20000);
+        QTRY_VERIFY(findController<ConnectivityController>()->connectionEstablished.value());
     }
 };
 
