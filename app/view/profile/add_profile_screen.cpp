@@ -121,7 +121,8 @@ void AddProfileScreen::_saveProfile()
         spawn(reconnect(m_connectivity, m_profiles, m_socket));
         return;
     }
-    spawn(_saveUsableProfile(ProfileModel{m_texts.pName, m_texts.s1Ip, m_texts.s1Port}));
+    spawn(_saveUsableProfile(ProfileModel{m_texts.pName, ProfileDetailCell::entered(ProfileKey::ipDomain, m_texts.s1Ip),
+                                          ProfileDetailCell::entered(ProfileKey::s1Port, m_texts.s1Port)}));
 }
 
 QCoro::Task<> AddProfileScreen::_saveUsableProfile(ProfileModel model)

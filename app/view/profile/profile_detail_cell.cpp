@@ -43,8 +43,14 @@ const QRegularExpression &ProfileDetailCell::_regExpIp()
     return pattern;
 }
 
-std::optional<QString> ProfileDetailCell::_validateInput(ProfileKey key, const QString &text)
+QString ProfileDetailCell::entered(ProfileKey key, const QString &text)
 {
+    return key == ProfileKey::profileName ? text : text.trimmed();
+}
+
+std::optional<QString> ProfileDetailCell::_validateInput(ProfileKey key, const QString &typed)
+{
+    const QString text = entered(key, typed);
     switch (key) {
     case ProfileKey::profileName:
         if (text.isEmpty())

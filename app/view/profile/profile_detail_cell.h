@@ -20,8 +20,11 @@ public:
     // Fills an empty field with its default: "5010" for the port, the translation of
     // "Default Profile" for the name; the address has none.
     void _setDefaultValues();
-    // The translation key of the message for `text`, or nothing when it is accepted. The text
-    // is checked as it is, not trimmed.
+    // What the field holds for `text`: the address and the port without the blanks around
+    // them (a pasted address often ends with one), the name as it is.
+    static QString entered(ProfileKey key, const QString &text);
+    // The translation key of the message for `text`, or nothing when it is accepted. What is
+    // checked is entered(key, text).
     static std::optional<QString> _validateInput(ProfileKey key, const QString &text);
     // The address pattern: a host name (anchored at both ends) or a dotted IPv4 address, either
     // optionally behind an http(s) scheme.

@@ -130,7 +130,7 @@ private Q_SLOTS:
         QTest::newRow("empty port") << "127.0.0.1" << "" << 2 << "Valid Port";
         QTest::newRow("port 65536") << "127.0.0.1" << "65536" << 2 << "Valid Port";
         QTest::newRow("empty address") << "" << "5010" << 1 << "Please Enter IP Address";
-        QTest::newRow("host name with a trailing blank") << "pbx.hotel.com " << "5010" << 1 << "Invalid IP";
+        QTest::newRow("host name followed by other characters") << "pbx.hotel.com%x" << "5010" << 1 << "Invalid IP";
     }
     void refusedFieldsStoreNothingAndKeepTheScreen()
     {
@@ -171,19 +171,28 @@ private Q_SLOTS:
         QVERIFY(!titledSnackBar());
     }
 
+    void saveConnectsToTheCallServer_data()
+    {
+        // "%1" is the simulator's port.
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("as typed") << "127.0.0.1" << "%1";
+        QTest::newRow("blanks around address and port") << " 127.0.0.1 " << "%1 ";
+    }
     void saveConnectsToTheCallServer()
     {
+        QFETCH(QString, address);
+        QFETCH(QString, port);
         QProcess sim;
         sim.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/callserver-sim"));
         sim.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("0")});
         sim.start();
         QVERIFY(sim.waitForStarted());
-        QString port;
         QByteArray out;
         QTRY_VERIFY_WITH_TIMEOUT((out += sim.readAllStandardOutput(), out.contains("LISTENING")), 5000);
         const auto match = QRegularExpression(QStringLiteral("LISTENING \\S+ (\\d+)")).match(QString::fromUtf8(out));
         QVERIFY2(match.hasMatch(), out.constData());
-        port = match.captured(1);
+        const QString simPort = match.captured(1);
 
         // What another desk of this call server left in the cloud: a checked-in room and German.
         installCloudSyncHooks();
@@ -194,7 +203,7 @@ private Q_SLOTS:
         runTask(m_cloud->store().add(QStringLiteral("language_index"), {{"language", 4}, {"ipAddress", "127.0.0.1"}}));
 
         AddProfileScreen *screen = open();
-        fill(screen, QStringLiteral("Front desk"), QStringLiteral("127.0.0.1"), port);
+        fill(screen, QStringLiteral("Front desk"), address, port.arg(simPort));
         screen->_saveProfile();
         // The screen closes at once; the reconnection goes on without it.
         QVERIFY(!qobject_cast<AddProfileScreen *>(m_nav->top()));
@@ -203,9 +212,12 @@ private Q_SLOTS:
         QCOMPARE(titledSnackBar()->message(), QStringLiteral("Connection Successfully Established"));
         QVERIFY(findController<ConnectivityController>()->connectionEstablished.value());
         QCOMPARE(ServerManager::instance().host, QStringLiteral("127.0.0.1"));
-        QCOMPARE(ServerManager::instance().port, port.toInt());
+        QCOMPARE(ServerManager::instance().port, simPort.toInt());
+        // Stored without the blanks around them: the address is the current call server's key.
         const QString stored = PreferenceStore::instance().getString(PreferenceKeys::profile).value_or(QString());
-        QVERIFY2(stored.contains(QStringLiteral("\"s1Port\":\"%1\"").arg(port)), qPrintable(stored));
+        QVERIFY2(stored.contains(QStringLiteral("\"s1Port\":\"%1\"").arg(simPort)), qPrintable(stored));
+        QVERIFY2(stored.contains(QStringLiteral("\"s1Ip\":\"127.0.0.1\"")), qPrintable(stored));
+        QCOMPARE(PreferenceStore::instance().getString(PreferenceKeys::ipAddress), std::optional<QString>(QStringLiteral("127.0.0.1")));
         out += sim.readAllStandardOutput();
         QVERIFY2(out.contains("ENQ"), out.constData());
         // Then the call server's data comes down from the cloud store, language included.

@@ -21,14 +21,17 @@ private Q_SLOTS:
         QTest::newRow("IPv4") << address << "192.168.1.20" << "";
         QTest::newRow("IPv4 behind a scheme") << address << "http://10.0.0.1" << "";
         QTest::newRow("IPv4 above 255") << address << "192.168.1.256" << "Invalid IP";
-        QTest::newRow("IPv4 followed by a blank") << address << "192.168.1.20 " << "Invalid IP";
+        QTest::newRow("IPv4 followed by a blank") << address << "192.168.1.20 " << "";
+        QTest::newRow("IPv4 with blanks around") << address << "  127.0.0.1 " << "";
+        QTest::newRow("IPv4 with a blank inside") << address << "127.0. 0.1" << "Invalid IP";
+        QTest::newRow("address of blanks only") << address << "   " << "Please Enter IP Address";
         QTest::newRow("IPv4 with three parts") << address << "10.0.1" << "Invalid IP";
         QTest::newRow("host name") << address << "pbx.hotel.com" << "";
         QTest::newRow("host name with scheme, port and path") << address << "https://www.pbx.hotel.com:8080/desk" << "";
         QTest::newRow("host name in capitals") << address << "PBX.HOTEL.COM" << "Invalid IP";
-        QTest::newRow("host name followed by a blank (anchored)") << address << "pbx.hotel.com " << "Invalid IP";
+        QTest::newRow("host name with blanks around") << address << " pbx.hotel.com " << "";
         QTest::newRow("host name followed by junk (anchored)") << address << "pbx.hotel.com%x" << "Invalid IP";
-        QTest::newRow("host name followed by a line break") << address << "pbx.hotel.com\n" << "Invalid IP";
+        QTest::newRow("host name followed by a line break") << address << "pbx.hotel.com\n" << "";
         QTest::newRow("name without a dot") << address << "localhost" << "Invalid IP";
         QTest::newRow("port empty (refused)") << port << "" << "Valid Port";
         QTest::newRow("port 0") << port << "0" << "Valid Port";
@@ -38,7 +41,10 @@ private Q_SLOTS:
         QTest::newRow("port 65536") << port << "65536" << "Valid Port";
         QTest::newRow("port with letters") << port << "50a" << "Valid Port";
         QTest::newRow("port negative") << port << "-1" << "Valid Port";
-        QTest::newRow("port with a blank") << port << " 5010" << "Valid Port";
+        QTest::newRow("port with a blank") << port << " 5010" << "";
+        QTest::newRow("port with blanks around") << port << " 5010  " << "";
+        QTest::newRow("port with a blank inside") << port << "50 10" << "Valid Port";
+        QTest::newRow("port of blanks only") << port << "  " << "Valid Port";
         QTest::newRow("port huge") << port << "99999999999" << "Valid Port";
     }
     void checks()
