@@ -257,8 +257,14 @@ QCoro::Task<> WakeUpFormScreen::book()
     const QTime picked = *parseTimeText(time);
     *m_pickedTime = picked;
     WakeUpController *controller = m_controller;
+    // The day the chosen chip names now: the form may have stayed open past midnight since the
+    // chip was tapped.
+    const QDateTime now = TimerService::instance().now();
+    const QDate day = chosenDay(now, controller->isTomorrow.value());
+    const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
+    controller->selectedDate.set(date);
 
-    if (isPastBooking(TimerService::instance().now(), picked, controller->isTomorrow.value())) {
+    if (isPastBooking(now, day, picked)) {
         showFailure(QStringLiteral("Failed"),
                     QStringLiteral("Selected time is in the past  ") + QLocale().toString(picked, QLocale::ShortFormat));
         controller->clearAllControllers();
@@ -274,7 +280,7 @@ QCoro::Task<> WakeUpFormScreen::book()
     WakeUpModel call;
     call.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     call.time = time;
-    call.date = controller->selectedDate.value();
+    call.date = date;
     call.destination = room;
     call.ipAddress = co_await AppUtils::getIpAddress();
     call.sync = 0;
