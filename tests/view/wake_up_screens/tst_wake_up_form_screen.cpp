@@ -290,6 +290,42 @@ private Q_SLOTS:
         QCOMPARE(completer->completionCount(), 2);
     }
 
+    // The column grows to 400 and stays centred; the buttons stand side by side, 10 apart,
+    // where the column has room for both, else one under the other, 20 apart.
+    void theColumnAndButtonsFollowTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columnWidth");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("wide window") << 1150 << 400 << true;
+        QTest::newRow("just room for both") << 450 << 390 << true;
+        QTest::newRow("too narrow for both") << 449 << 389 << false;
+        QTest::newRow("narrowest window") << 400 << 340 << false;
+    }
+    void theColumnAndButtonsFollowTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columnWidth);
+        QFETCH(bool, sideBySide);
+        FormDesk desk;
+        desk.form->resize(width, 800);
+        QWidget *column = desk.form->wakeUpButton()->parentWidget();
+        QTRY_COMPARE(column->width(), columnWidth);
+        const QRect columnRect(column->mapTo(desk.form.get(), QPoint()), column->size());
+        QVERIFY2(qAbs(columnRect.center().x() - desk.form->rect().center().x()) <= 1, qPrintable(QString::number(columnRect.x())));
+        const QRect wakeUp = desk.form->wakeUpButton()->geometry();
+        const QRect cancel = desk.form->cancelButton()->geometry();
+        if (sideBySide) {
+            QCOMPARE(cancel.top(), wakeUp.top());
+            QCOMPARE(cancel.left() - wakeUp.right() - 1, 10);
+            QVERIFY(qAbs((wakeUp.left() + cancel.right()) / 2 - column->width() / 2) <= 1);
+        } else {
+            QCOMPARE(cancel.top() - wakeUp.bottom() - 1, 20);
+            QCOMPARE(cancel.left(), wakeUp.left());
+        }
+        QVERIFY(cancel.right() < column->width());
+    }
+
     void cancelEmptiesTheFieldsAndShowsTheStatusPage()
     {
         FormDesk desk;
