@@ -34,11 +34,19 @@ QCoro::Task<bool> WakeUpRepo::addWakeUpCall(WakeUpModel call, QObject *context)
 
 QCoro::Task<bool> WakeUpRepo::addWrite(WakeUpModel call)
 {
+    bool stored = false;
     try {
         if (CloudSync::isOnline()) {
             auto guard = co_await deskLock().lock();
-            WakeUpModel online = call;
-            online.id = firestore->newId();
+            // Stored waiting (sync 0) under the cloud id before the cloud sees it: a call the
+            // local store refuses never reaches the cloud, and one the cloud does not take
+            // waits for the push under the same id.
+            WakeUpModel waiting = call;
+            waiting.id = firestore->newId();
+            waiting.sync = 0;
+            co_await dbHelper.insertWakeUp(waiting);
+            stored = true;
+            WakeUpModel online = waiting;
             online.sync = 1;
             QString cloudError;
             try {
@@ -47,26 +55,23 @@ QCoro::Task<bool> WakeUpRepo::addWrite(WakeUpModel call)
                 cloudError = QString::fromUtf8(e.what());
             }
             if (cloudError.isEmpty()) {
-                co_await dbHelper.insertWakeUp(online);
+                co_await dbHelper.markWakeUpsSynced(QList<WakeUpModel>() << waiting);
                 if (hooks().clearWakeUpForm)
                     hooks().clearWakeUpForm();
             } else {
-                // Not in the cloud: kept under the form's id for the next push.
                 Logger::error(cloudError);
-                call.sync = 0;
-                co_await dbHelper.insertWakeUp(call);
                 retryPushLater();
             }
         } else {
             call.sync = 0;
             co_await dbHelper.insertWakeUp(call);
+            stored = true;
         }
         co_await reloadWakeUpList();
-        co_return true;
     } catch (...) {
         reportUncaught(std::current_exception());
     }
-    co_return false;
+    co_return stored;
 }
 
 QCoro::Task<bool> WakeUpRepo::deleteWakeUpCall(QString id)

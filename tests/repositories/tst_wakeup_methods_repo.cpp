@@ -83,6 +83,61 @@ private Q_SLOTS:
         QCOMPARE(cloudCalls().size(), 1);
     }
 
+    // A call the local store refuses is reported as not stored and is in neither store, online
+    // or offline.
+    void aCallTheLocalStoreRefusesIsInNeitherStore_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("online") << true;
+        QTest::newRow("offline") << false;
+    }
+    void aCallTheLocalStoreRefusesIsInNeitherStore()
+    {
+        QFETCH(bool, online);
+        f->setOnline(online);
+        runTask(db.rawQuery(QStringLiteral(
+            "CREATE TRIGGER refuse_wakeup BEFORE INSERT ON wakeup BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")));
+        QVERIFY(!runTask(WakeUpRepo().addWakeUpCall(call("form-uuid"), &f->form)));
+        QVERIFY(cloudCalls().isEmpty());
+        QCOMPARE(f->cloud->commits, 0);
+        QVERIFY(runTask(db.getWakeUpCalls(A)).isEmpty());
+        QCOMPARE(formCleared, 0);
+        QCOMPARE(f->overlay->hidden, 1);
+        // Nothing is left for a push to send either.
+        f->setOnline(true);
+        runTask(WakeUpRepo().syncWakeUpCalls());
+        QVERIFY(cloudCalls().isEmpty());
+    }
+
+    // While the booking's cloud write is on its way, the call already waits in the local store
+    // under the id the cloud gets; a push and a merge of an older result meanwhile neither
+    // duplicate it nor remove it.
+    void aCallWaitsLocallyWhileItsCloudWriteIsHeld()
+    {
+        f->gate->holdNextCommit(QStringLiteral("wakeup/"));
+        WakeUpRepo clerk;
+        StartedTask booking(clerk.addWakeUpCall(call("form-uuid"), &f->form));
+        QVERIFY(f->gate->waitUntilHeld());
+        const auto waiting = runTask(db.getWakeUpCalls(A));
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(waiting.first().sync, 0);
+        QVERIFY(waiting.first().id != QStringLiteral("form-uuid"));
+        WakeUpRepo other;
+        runTask(other.mergeCloudCalls(A, {}));
+        StartedTask push(WakeUpRepo().syncWakeUpCalls());
+        f->gate->release();
+        QVERIFY(booking.finish());
+        QVERIFY(push.finish());
+
+        const auto docs = cloudCalls();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs.first().id(), waiting.first().id);
+        const auto local = runTask(db.getWakeUpCalls(A));
+        QCOMPARE(local.size(), 1);
+        QCOMPARE(local.first().id, waiting.first().id);
+        QCOMPARE(local.first().sync, 1);
+    }
+
     void aCallDeletedOfflineIsDeletedInTheCloudByThePush()
     {
         WakeUpRepo repo;

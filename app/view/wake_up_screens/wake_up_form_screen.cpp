@@ -37,6 +37,7 @@ using namespace WakeUpTimeRules;
 
 namespace {
 constexpr int buttonWidth = 190;
+constexpr int columnMaxWidth = 400;
 
 QPushButton *dayChip(const QString &text)
 {
@@ -58,19 +59,24 @@ WakeUpFormScreen::WakeUpFormScreen(QTime *pickedTime, std::function<void()> show
     setObjectName(QStringLiteral("wakeUpFormScreen"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
+    m_scroll = new QScrollArea;
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(m_scroll);
 
+    // The column takes the width up to its maximum; the two stretches share what is left, so it
+    // stays centred.
     auto *body = new QWidget;
     auto *centred = new QHBoxLayout(body);
     centred->setContentsMargins(symmetricPadding);
     auto *column = new QWidget;
     column->setMinimumWidth(200);
-    column->setMaximumWidth(400);
-    centred->addWidget(column, 1, Qt::AlignTop | Qt::AlignHCenter);
-    scroll->setWidget(body);
+    column->setMaximumWidth(columnMaxWidth);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    centred->addStretch(0);
+    centred->addWidget(column, 1);
+    centred->addStretch(0);
+    m_scroll->setWidget(body);
     auto *form = new QVBoxLayout(column);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(0);
@@ -160,15 +166,21 @@ WakeUpFormScreen::WakeUpFormScreen(QTime *pickedTime, std::function<void()> show
     connect(&m_controller->isToday, &ObservableBase::changed, this, &WakeUpFormScreen::showDayChoice);
     connect(&m_controller->isTomorrow, &ObservableBase::changed, this, &WakeUpFormScreen::showDayChoice);
     showDayChoice();
+    m_scroll->viewport()->installEventFilter(this);
     spawn(loadRoomNumbers());
 }
 
-void WakeUpFormScreen::resizeEvent(QResizeEvent *event)
+bool WakeUpFormScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    const bool stacked = m_wakeUp->parentWidget() && m_wakeUp->parentWidget()->width() < 2 * buttonWidth + 10;
-    m_buttons->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    m_buttons->setSpacing(stacked ? 20 : 10);
+    // Decided from the room the window gives, not from the column: side by side the buttons
+    // hold the column at their width, so it would never become narrow enough to stack them.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        const int room = std::min(columnMaxWidth, m_scroll->viewport()->width() - symmetricPadding.left() - symmetricPadding.right());
+        const bool stacked = room < 2 * buttonWidth + 10;
+        m_buttons->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        m_buttons->setSpacing(stacked ? 20 : 10);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WakeUpFormScreen::showDayChoice()
@@ -257,8 +269,14 @@ QCoro::Task<> WakeUpFormScreen::book()
     const QTime picked = *parseTimeText(time);
     *m_pickedTime = picked;
     WakeUpController *controller = m_controller;
+    // The day the chosen chip names now: the form may have stayed open past midnight since the
+    // chip was tapped.
+    const QDateTime now = TimerService::instance().now();
+    const QDate day = chosenDay(now, controller->isTomorrow.value());
+    const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
+    controller->selectedDate.set(date);
 
-    if (isPastBooking(TimerService::instance().now(), picked, controller->isTomorrow.value())) {
+    if (isPastBooking(now, day, picked)) {
         showFailure(QStringLiteral("Failed"),
                     QStringLiteral("Selected time is in the past  ") + QLocale().toString(picked, QLocale::ShortFormat));
         controller->clearAllControllers();
@@ -274,7 +292,7 @@ QCoro::Task<> WakeUpFormScreen::book()
     WakeUpModel call;
     call.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     call.time = time;
-    call.date = controller->selectedDate.value();
+    call.date = date;
     call.destination = room;
     call.ipAddress = co_await AppUtils::getIpAddress();
     call.sync = 0;

@@ -13,6 +13,7 @@ class CustomTextFormField;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class WakeUpController;
 
 // The "Wake Up Calls" tab: the day chips, the Time field with the 24-hour picker, the Room field
@@ -46,7 +47,7 @@ Q_SIGNALS:
     void bookingFinished(bool booked);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void chooseDay(bool today);
@@ -67,4 +68,5 @@ private:
     CustomButton *m_wakeUp;
     CustomButton *m_cancel;
     QBoxLayout *m_buttons;
+    QScrollArea *m_scroll;
 };

@@ -24,11 +24,15 @@ PickWarning pickWarning(const QDateTime &now, QTime picked, bool tomorrow)
     return PickWarning::None;
 }
 
-bool isPastBooking(const QDateTime &now, QTime picked, bool tomorrow)
+QDate chosenDay(const QDateTime &now, bool tomorrow)
 {
-    if (tomorrow)
-        return false;
-    return QDateTime(now.date(), QTime(picked.hour(), picked.minute())) < currentMinute(now);
+    // The next calendar day: adding 24 hours would land on the wrong day when the clocks change.
+    return tomorrow ? now.date().addDays(1) : now.date();
+}
+
+bool isPastBooking(const QDateTime &now, const QDate &day, QTime picked)
+{
+    return QDateTime(day, QTime(picked.hour(), picked.minute())) < currentMinute(now);
 }
 
 std::optional<QTime> parseTimeText(const QString &text)

@@ -19,9 +19,11 @@ enum class PickWarning {
 };
 PickWarning pickWarning(const QDateTime &now, QTime picked, bool tomorrow);
 
-// Whether a booking must be refused as past: only a moment before the current minute of
-// today; tomorrow never is.
-bool isPastBooking(const QDateTime &now, QTime picked, bool tomorrow);
+// The day a chip names at `now`: today's date, or the next calendar date.
+QDate chosenDay(const QDateTime &now, bool tomorrow);
+// Whether a booking for `picked` on `day` must be refused as past: only a moment before the
+// current minute.
+bool isPastBooking(const QDateTime &now, const QDate &day, QTime picked);
 
 // The Time field holds "HH:mm" (00-23, 00-59) and nothing else.
 std::optional<QTime> parseTimeText(const QString &text);

@@ -201,10 +201,72 @@ private Q_SLOTS:
         QCOMPARE(desk.records(), QStringList({"WKP0000101"}));
     }
 
-    // The call server must never ring a call the desk could not store.
+    // The form may stay open across midnight: the call is dated and checked on the day the
+    // chosen chip names when "Wake Up" is pressed, not when the chip was tapped.
+    void theChipNamesTheDayOfTheBooking_data()
+    {
+        QTest::addColumn<QDateTime>("chosenAt");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QDateTime>("bookedAt");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("storedDate"); // "" = refused as past
+        const QDate march7(2026, 3, 7);
+        const QDate march8(2026, 3, 8);
+        QTest::newRow("today chosen the evening before") << QDateTime(march7, QTime(18, 0)) << "today"
+                                                        << QDateTime(march8, QTime(8, 0)) << "10:30" << "2026-03-08";
+        QTest::newRow("today chosen the evening before, time gone") << QDateTime(march7, QTime(18, 0)) << "today"
+                                                                   << QDateTime(march8, QTime(11, 0)) << "10:30" << "";
+        QTest::newRow("tomorrow chosen the day before") << QDateTime(march7, QTime(12, 0)) << "tomorrow"
+                                                       << QDateTime(march8, QTime(10, 0)) << "08:00" << "2026-03-09";
+        QTest::newRow("today chosen before midnight") << QDateTime(march7, QTime(23, 58)) << "today"
+                                                     << QDateTime(march8, QTime(0, 1)) << "23:59" << "2026-03-08";
+        QTest::newRow("today chosen before midnight, time gone") << QDateTime(march7, QTime(23, 58)) << "today"
+                                                                << QDateTime(march8, QTime(0, 1)) << "00:00" << "";
+    }
+    void theChipNamesTheDayOfTheBooking()
+    {
+        QFETCH(QDateTime, chosenAt);
+        QFETCH(QString, day);
+        QFETCH(QDateTime, bookedAt);
+        QFETCH(QString, time);
+        QFETCH(QString, storedDate);
+        FormDesk desk(chosenAt);
+        desk.fill(day, QString(), QString());
+        desk.clock.advance(std::chrono::milliseconds(chosenAt.msecsTo(bookedAt)));
+        desk.fill(QString(), time, "102");
+        const bool booked = desk.book();
+        if (storedDate.isEmpty()) {
+            QVERIFY(!booked);
+            const QStringList bars = desk.snackBars();
+            QVERIFY2(bars.size() == 1 && bars.first().startsWith("Failed|Selected time is in the past  "), qPrintable(bars.join(", ")));
+            QVERIFY(desk.calls().isEmpty());
+            QVERIFY(desk.records().isEmpty());
+            return;
+        }
+        QVERIFY(booked);
+        const QList<WakeUpModel> calls = desk.calls();
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.first().date, storedDate);
+        QCOMPARE(calls.first().time, time);
+        QCOMPARE(desk.records(), QStringList({"WKP" + QString(time).remove(':') + "102"}));
+        // Listed, so the clerk can cancel it.
+        QTRY_COMPARE(desk.controller()->wakeUpCalls.size(), 1);
+        QCOMPARE(desk.controller()->wakeUpCalls.at(0).id, calls.first().id);
+    }
+
+    // The call server must never ring a call the desk could not store, and the cloud must not
+    // hold it either.
+    void aCallThatIsNotStoredIsNotSent_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("online") << true;
+        QTest::newRow("offline") << false;
+    }
     void aCallThatIsNotStoredIsNotSent()
     {
+        QFETCH(bool, online);
         FormDesk desk;
+        findController<ConnectivityController>()->isOnline = online;
         runTask(DatabaseHelper().rawQuery(QStringLiteral(
             "CREATE TRIGGER refuse_wakeup BEFORE INSERT ON wakeup BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")));
         desk.fill("tomorrow", "07:05", "101");
@@ -213,6 +275,7 @@ private Q_SLOTS:
         QVERIFY(desk.records().isEmpty());
         QCOMPARE(desk.form->timeField()->text(), QString("07:05"));
         QCOMPARE(desk.listShown, 0);
+        QVERIFY(runTask(desk.env.cloud->get(CloudQuery("wakeup"))).isEmpty());
     }
 
     void roomSuggestionsMatchAnywhereInTheNumber()
@@ -225,6 +288,42 @@ private Q_SLOTS:
         QCOMPARE(completer->currentCompletion(), QString("102"));
         completer->setCompletionPrefix(QStringLiteral("1"));
         QCOMPARE(completer->completionCount(), 2);
+    }
+
+    // The column grows to 400 and stays centred; the buttons stand side by side, 10 apart,
+    // where the column has room for both, else one under the other, 20 apart.
+    void theColumnAndButtonsFollowTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columnWidth");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("wide window") << 1150 << 400 << true;
+        QTest::newRow("just room for both") << 450 << 390 << true;
+        QTest::newRow("too narrow for both") << 449 << 389 << false;
+        QTest::newRow("narrowest window") << 400 << 340 << false;
+    }
+    void theColumnAndButtonsFollowTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columnWidth);
+        QFETCH(bool, sideBySide);
+        FormDesk desk;
+        desk.form->resize(width, 800);
+        QWidget *column = desk.form->wakeUpButton()->parentWidget();
+        QTRY_COMPARE(column->width(), columnWidth);
+        const QRect columnRect(column->mapTo(desk.form.get(), QPoint()), column->size());
+        QVERIFY2(qAbs(columnRect.center().x() - desk.form->rect().center().x()) <= 1, qPrintable(QString::number(columnRect.x())));
+        const QRect wakeUp = desk.form->wakeUpButton()->geometry();
+        const QRect cancel = desk.form->cancelButton()->geometry();
+        if (sideBySide) {
+            QCOMPARE(cancel.top(), wakeUp.top());
+            QCOMPARE(cancel.left() - wakeUp.right() - 1, 10);
+            QVERIFY(qAbs((wakeUp.left() + cancel.right()) / 2 - column->width() / 2) <= 1);
+        } else {
+            QCOMPARE(cancel.top() - wakeUp.bottom() - 1, 20);
+            QCOMPARE(cancel.left(), wakeUp.left());
+        }
+        QVERIFY(cancel.right() < column->width());
     }
 
     void cancelEmptiesTheFieldsAndShowsTheStatusPage()

@@ -36,26 +36,36 @@ private Q_SLOTS:
         QCOMPARE(pickWarning(now, picked, tomorrow), warning);
     }
 
-    void bookingRefusesOnlyPastMomentsOfToday_data()
+    // The day is the one the chip names at the booking, so a booking just after midnight is
+    // checked against the new day.
+    void bookingRefusesOnlyPastMoments_data()
     {
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QTime>("picked");
         QTest::addColumn<bool>("tomorrow");
+        QTest::addColumn<QDate>("day");
         QTest::addColumn<bool>("past");
         const QDate day(2026, 3, 7);
-        QTest::newRow("current minute passes") << QDateTime(day, QTime(10, 0, 30)) << QTime(10, 0) << false << false;
-        QTest::newRow("minute before refused") << QDateTime(day, QTime(10, 0, 30)) << QTime(9, 59) << false << true;
-        QTest::newRow("3 min ahead passes") << QDateTime(day, QTime(10, 0)) << QTime(10, 3) << false << false;
-        QTest::newRow("tomorrow never past") << QDateTime(day, QTime(10, 0)) << QTime(6, 0) << true << false;
-        QTest::newRow("tomorrow midnight books") << QDateTime(day, QTime(23, 58)) << QTime(0, 0) << true << false;
+        const QDate next(2026, 3, 8);
+        QTest::newRow("current minute passes") << QDateTime(day, QTime(10, 0, 30)) << QTime(10, 0) << false << day << false;
+        QTest::newRow("minute before refused") << QDateTime(day, QTime(10, 0, 30)) << QTime(9, 59) << false << day << true;
+        QTest::newRow("3 min ahead passes") << QDateTime(day, QTime(10, 0)) << QTime(10, 3) << false << day << false;
+        QTest::newRow("tomorrow at an earlier hour") << QDateTime(day, QTime(10, 0)) << QTime(6, 0) << true << next << false;
+        QTest::newRow("tomorrow midnight books") << QDateTime(day, QTime(23, 58)) << QTime(0, 0) << true << next << false;
+        QTest::newRow("today after midnight, 23:59") << QDateTime(next, QTime(0, 1)) << QTime(23, 59) << false << next << false;
+        QTest::newRow("today after midnight, 00:00") << QDateTime(next, QTime(0, 1)) << QTime(0, 0) << false << next << true;
+        QTest::newRow("tomorrow across the year")
+            << QDateTime(QDate(2026, 12, 31), QTime(10, 0)) << QTime(6, 0) << true << QDate(2027, 1, 1) << false;
     }
-    void bookingRefusesOnlyPastMomentsOfToday()
+    void bookingRefusesOnlyPastMoments()
     {
         QFETCH(QDateTime, now);
         QFETCH(QTime, picked);
         QFETCH(bool, tomorrow);
+        QFETCH(QDate, day);
         QFETCH(bool, past);
-        QCOMPARE(isPastBooking(now, picked, tomorrow), past);
+        QCOMPARE(chosenDay(now, tomorrow), day);
+        QCOMPARE(isPastBooking(now, day, picked), past);
     }
 
     void timeTextIsHeldToHoursAndMinutes_data()
