@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
+#include <qcoro/qcorosignal.h>
 
 const QStringList &MandatoryController::allFieldKeys()
 {
@@ -109,6 +111,12 @@ QStringList MandatoryController::selectedKeys() const
 QCoro::Task<> MandatoryController::loadSelectedFields()
 {
     QPointer<MandatoryController> self(this);
+    ++m_loadsRunning;
+    const auto ended = qScopeGuard([self] {
+        // Queued: a save waiting for this load resumes outside the load's unwinding.
+        if (self && --self->m_loadsRunning == 0)
+            QMetaObject::invokeMethod(self, &MandatoryController::loadsEnded, Qt::QueuedConnection);
+    });
     const QString address = co_await AppUtils::getIpAddress();
     const auto stored = co_await DatabaseHelper().getMandatoryFields(address);
     if (!self)
@@ -119,6 +127,17 @@ QCoro::Task<> MandatoryController::loadSelectedFields()
 
 QCoro::Task<> MandatoryController::saveSelections()
 {
+    // The flags are all false until a load ends (the screen resets them as it opens): saving
+    // them earlier would store what the clerk never chose.
+    QPointer<MandatoryController> self(this);
+    while (m_loadsRunning > 0) {
+        co_await qCoro(this, &MandatoryController::loadsEnded);
+        if (!self)
+            co_return;
+    }
+    // The guest forms take the stored list as it is: the name rows must be in it.
+    for (qsizetype i = 0; i < 2 && i < selectedFlags.size(); ++i)
+        selectedFlags.at(i)->set(true);
     const QStringList keys = selectedKeys();
     for (qsizetype i = 0; i < selectedFlags.size() && i < fieldColors.size(); ++i)
         if (selectedFlags.at(i)->value())

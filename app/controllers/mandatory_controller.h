@@ -34,7 +34,8 @@ public:
     QCoro::Task<> loadSelectedFields();
     QString getFieldLabel(int index) const;
     void setFieldSelection(int index, bool selected);
-    // Stores the ticked fields for the current call server, locally and then in the cloud.
+    // Stores the ticked fields for the current call server, locally and then in the cloud, once
+    // the loads under way have ended. "First Name" and "Last Name" are always stored.
     QCoro::Task<> saveSelections();
 
     // Nine new unticked flags (the mandatory-fields screen starts from these each time it opens).
@@ -50,4 +51,11 @@ public:
     QStringList selectedKeys() const;
 
     static const QStringList &allFieldKeys();
+
+Q_SIGNALS:
+    // The last load under way has ended (also by an error).
+    void loadsEnded();
+
+private:
+    int m_loadsRunning = 0;
 };

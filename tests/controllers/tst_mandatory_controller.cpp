@@ -3,6 +3,8 @@
 #include "service/preference_keys.h"
 #include "service/preference_store.h"
 #include "support/database_fixture.h"
+#include "support/held_database.h"
+#include "support/started_task.h"
 #include "runtime/app_error.h"
 
 #include <QSignalSpy>
@@ -11,6 +13,18 @@
 namespace {
 using Flags = QList<bool>;
 const Flags allNine(9, true);
+
+// A fresh local store whose current call server "h1" has `stored` as its mandatory fields
+// (nothing stored when absent).
+struct ServerFixture : DatabaseFixture {
+    explicit ServerFixture(const std::optional<QStringList> &stored = std::nullopt)
+    {
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "h1");
+        if (stored)
+            runTask(db.insertMandatoryFields(*stored, "h1"));
+    }
+    QStringList storedKeys() { return runTask(db.getMandatoryFields("h1"))->value("keys").toStringList(); }
+};
 } // namespace
 
 class TestMandatoryController : public QObject {
@@ -118,10 +132,7 @@ private Q_SLOTS:
         QFETCH(QStringList, stored);
         QFETCH(bool, store);
         QFETCH(QStringList, expected);
-        DatabaseFixture f;
-        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "h1");
-        if (store)
-            runTask(f.db.insertMandatoryFields(stored, "h1"));
+        ServerFixture f(store ? std::optional(stored) : std::nullopt);
         MandatoryController controller;
         controller.onInit();
         runTask(controller.loadSelectedFields());
@@ -133,9 +144,7 @@ private Q_SLOTS:
 
     void saveStoresTheTickedFields()
     {
-        DatabaseFixture f;
-        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "h1");
-        runTask(f.db.insertMandatoryFields({"Phone"}, "h1"));
+        ServerFixture f(QStringList{"Phone"});
         MandatoryController controller;
         controller.onInit();
         runTask(controller.loadSelectedFields());
@@ -143,15 +152,62 @@ private Q_SLOTS:
         QCOMPARE(controller.fieldColors.at(3)->value(), MandatoryController::tickedColor);
         runTask(controller.saveSelections());
         QCOMPARE(controller.fieldColors.at(3)->value(), MandatoryController::storedColor);
-        const auto stored = runTask(f.db.getMandatoryFields("h1"));
-        QVERIFY(stored.has_value());
-        QCOMPARE(stored->value("keys").toStringList(), (QStringList{"First Name", "Last Name", "Phone", "Email"}));
+        QCOMPARE(f.storedKeys(), (QStringList{"First Name", "Last Name", "Phone", "Email"}));
+    }
+
+    // A save that comes while a load still reads the local store stores the loaded selection
+    // with the clerk's ticks on top, never the blank flags the load has not filled yet.
+    void saveWaitsForTheLoadUnderWay_data()
+    {
+        QTest::addColumn<bool>("store");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("ticked");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("as loaded") << true << QStringList{"Email"} << -1 << QStringList{"First Name", "Last Name", "Email"};
+        QTest::newRow("phone ticked before the load ended")
+            << true << QStringList{"Email"} << 2 << QStringList{"First Name", "Last Name", "Phone", "Email"};
+        QTest::newRow("nothing stored") << false << QStringList{} << 2 << MandatoryController::allFieldKeys();
+    }
+    void saveWaitsForTheLoadUnderWay()
+    {
+        QFETCH(bool, store);
+        QFETCH(QStringList, stored);
+        QFETCH(int, ticked);
+        QFETCH(QStringList, expected);
+        ServerFixture f(store ? std::optional(stored) : std::nullopt);
+        MandatoryController controller;
+        std::optional<StartedTask> save;
+        {
+            HeldDatabase held;
+            controller.onInit();
+            if (ticked >= 0)
+                controller.setFieldSelection(ticked, true);
+            save.emplace(controller.saveSelections());
+            QCoreApplication::processEvents();
+            QVERIFY(!save->done());
+        }
+        QVERIFY(save->finish());
+        QCOMPARE(f.storedKeys(), expected);
+        QCOMPARE(controller.selectedKeys(), expected);
+    }
+
+    void nameRowsAreAlwaysStored()
+    {
+        ServerFixture f;
+        MandatoryController controller;
+        controller.onInit();
+        runTask(controller.loadSelectedFields());
+        controller.resetFlags();
+        controller.setFieldSelection(2, true);
+        runTask(controller.saveSelections());
+        QCOMPARE(f.storedKeys(), (QStringList{"First Name", "Last Name", "Phone"}));
+        QVERIFY(controller.selectedFlags.at(0)->value() && controller.selectedFlags.at(1)->value());
+        QCOMPARE(controller.fieldColors.at(0)->value(), MandatoryController::storedColor);
     }
 
     void undecodableStoredTextEndsTheLoad()
     {
-        DatabaseFixture f;
-        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, "h1");
+        ServerFixture f;
         runTask(f.db.rawQuery("INSERT INTO mandatory_fields (keys, ipAddress) VALUES (?, ?)", {"First Name", "h1"}));
         MandatoryController controller;
         controller.onInit();

@@ -47,9 +47,14 @@ GuestDetailsForm::GuestDetailsForm(GuestFormFields fields, GuestFormOptions opti
     }, cancelColor, this);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    buttons->addWidget(m_save);
+    // Side by side down to the narrowest window: the buttons take the row's room before the
+    // stretches do, up to their full width, and shrink no further than their texts.
+    constexpr int roomFirst = 1000;
+    for (CustomButton *button : {m_save, m_cancel})
+        button->setMinimumWidth(button->sizeHint().width());
+    buttons->addWidget(m_save, roomFirst);
     addGap(buttons, gapW2);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_cancel, roomFirst);
     buttons->addStretch();
     layout->addLayout(buttons);
 

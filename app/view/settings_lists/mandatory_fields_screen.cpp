@@ -15,10 +15,44 @@
 #include "widgets/loading_spinner.h"
 
 #include <QCheckBox>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
+#include <QStyleOptionButton>
 
 namespace {
 constexpr int buttonWidth = 200;
+
+// A field's check box: the box is outlined in the field's colour and, when ticked, filled with
+// it and marked with a white tick.
+class FieldCheckBox : public QCheckBox {
+public:
+    FieldCheckBox(const QString &label, const QColor &color) : QCheckBox(label)
+    {
+        setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid %1; border-radius: 2px; }"
+                                     "QCheckBox::indicator:checked { background: %1; image: none; }")
+                          .arg(cssColor(color)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QCheckBox::paintEvent(event);
+        if (!isChecked())
+            return;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRectF box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        QPainterPath tick;
+        tick.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
+        tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.72);
+        tick.lineTo(box.left() + box.width() * 0.78, box.top() + box.height() * 0.30);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawPath(tick);
+    }
+};
 
 bool isNameRow(const QString &label)
 {
@@ -64,18 +98,15 @@ void MandatoryFieldsScreen::build(QVBoxLayout *layout)
     rows->setContentsMargins(symmetricPadding);
     m_boxes.clear();
     for (int i = 0; i < m_controller->fieldKeys.size(); ++i) {
-        auto *box = new QCheckBox(m_controller->getFieldLabel(i));
+        const QColor tick = QColor::fromRgba(m_controller->fieldColors.value(i) ? m_controller->fieldColors.at(i)->value()
+                                                                                 : MandatoryController::untickedColor);
+        auto *box = new FieldCheckBox(m_controller->getFieldLabel(i), tick);
         box->setObjectName(QStringLiteral("fieldBox%1").arg(i));
         QFont f = box->font();
         f.setPixelSize(16);
         box->setFont(f);
         box->setMinimumHeight(44);
         box->setChecked(m_controller->selectedFlags.value(i) && m_controller->selectedFlags.at(i)->value());
-        const QColor tick = QColor::fromRgba(m_controller->fieldColors.value(i) ? m_controller->fieldColors.at(i)->value()
-                                                                                 : MandatoryController::untickedColor);
-        box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid %1; border-radius: 2px; }"
-                                          "QCheckBox::indicator:checked { background: %1; image: none; }")
-                               .arg(cssColor(tick)));
         connect(box, &QCheckBox::clicked, this, [this, i](bool checked) { toggle(i, checked); });
         rows->addWidget(box);
         m_boxes << box;

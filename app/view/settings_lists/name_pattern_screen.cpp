@@ -74,7 +74,11 @@ NamePatternScreen::NamePatternScreen(QWidget *parent)
 
 void NamePatternScreen::build(QVBoxLayout *layout)
 {
-    layout->addWidget(buildAppBar(this, QString()));
+    // No title, black icons on white.
+    QWidget *bar = buildAppBar(this, QString());
+    bar->setStyleSheet(QStringLiteral("QWidget#appBar { background: white; } QLabel { color: black; }"
+                                      "QToolButton { color: black; border: none; font-size: 22px; }"));
+    layout->addWidget(bar);
     auto *page = new QWidget;
     fillWithWhite(page);
     m_body = new QVBoxLayout(page);

@@ -156,6 +156,11 @@ void shootFrontDesk(Navigator *nav, QWidget *view, const ShotSink &sink)
     sink.pump(300);
     if (checkIn && checkIn->form() && checkIn->form()->form()) {
         shot(QStringLiteral("check-in-form"));
+        // The narrowest window the desk allows.
+        const QSize wide = view->size();
+        view->resize(400, 857);
+        shot(QStringLiteral("check-in-form-narrowest"));
+        view->resize(wide);
         GuestDetailsForm *form = checkIn->form()->form();
         form->validate();
         shot(QStringLiteral("check-in-refused"));

@@ -189,6 +189,40 @@ private Q_SLOTS:
         QVERIFY(!screen->form()->label(Field::Email)->isMandatory());
     }
 
+    // From the narrowest window up, "Check In" and "Cancel" stand side by side inside the window.
+    void buttonsStayInsideTheWindow_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("fullSize");
+        QTest::newRow("narrowest") << 400 << false;
+        QTest::newRow("narrow") << 420 << false;
+        QTest::newRow("room for both") << 1150 << true;
+    }
+    void buttonsStayInsideTheWindow()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, fullSize);
+        FrontDeskFixture desk;
+        desk.addRoom(QStringLiteral("9"));
+        CheckInVacantScreen *screen = openCheckIn(desk, desk.openStatusScreen(), QStringLiteral("9"));
+        QVERIFY(screen);
+        desk.navigator->resize(windowWidth, 750);
+        QTRY_COMPARE(desk.navigator->width(), windowWidth);
+        QTRY_COMPARE(screen->form()->width(), windowWidth);
+        const QRect window = desk.navigator->rect();
+        const auto inWindow = [&](QWidget *button) {
+            return QRect(button->mapTo(desk.navigator.get(), QPoint(0, 0)), button->size());
+        };
+        const QRect save = inWindow(screen->form()->saveButton());
+        const QRect cancel = inWindow(screen->form()->cancelButton());
+        QVERIFY2(window.contains(save), qPrintable(QStringLiteral("Check In at %1,%2").arg(save.left()).arg(save.right())));
+        QVERIFY2(window.contains(cancel), qPrintable(QStringLiteral("Cancel at %1,%2").arg(cancel.left()).arg(cancel.right())));
+        QCOMPARE(cancel.top(), save.top());
+        QCOMPARE(cancel.left() - save.right() - 1, 20);
+        QCOMPARE(cancel.width(), save.width());
+        QCOMPARE(save.width() == 200, fullSize);
+    }
+
     void cancelEmptiesTheFieldsAndStoresNothing()
     {
         FrontDeskFixture desk;

@@ -4,6 +4,8 @@
 
 #include "controllers/data_handler_controller.h"
 #include "controllers/mandatory_controller.h"
+#include "support/held_database.h"
+#include "view/check_in_screens/mandatory_list.h"
 #include "view/front_desk_fixture.h"
 #include "widgets/custom_button.h"
 
@@ -73,6 +75,55 @@ private Q_SLOTS:
         QCOMPARE(storedKeys(desk), QStringList({"First Name", "Last Name", "Phone", "Email"}));
         const auto cloud = desk.cloudDocuments(QStringLiteral("mandatory_fields"));
         QCOMPARE(cloud.size(), 1);
+    }
+
+    // "Save" pressed while the screen still reads what is stored: what is stored afterwards is
+    // the stored selection with the clerk's tick, and the check-in form still asks for the names.
+    void saveBeforeTheLoadEndedKeepsTheStoredSelection()
+    {
+        FrontDeskFixture desk;
+        desk.setMandatory({"Email"});
+        {
+            HeldDatabase held;
+            MandatoryFieldsScreen *screen = open(desk);
+            QCOMPARE(ticks(desk), QList<bool>(9, false));
+            screen->checkBox(2)->click();
+            screen = qobject_cast<MandatoryFieldsScreen *>(desk.top());
+            QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCOMPARE(desk.topRoute(), QString("/mandatory"));
+        }
+        QTRY_COMPARE(desk.topRoute(), QString("/status_screen"));
+        const QStringList expected{"First Name", "Last Name", "Phone", "Email"};
+        QCOMPARE(storedKeys(desk), expected);
+        QCOMPARE(runTask(loadMandatoryList()), expected);
+    }
+
+    // A ticked box carries a tick mark in white on the field's colour, not just the colour.
+    void aTickedBoxShowsATickMark()
+    {
+        FrontDeskFixture desk;
+        desk.setMandatory({"Email"});
+        open(desk);
+        QTRY_COMPARE(ticks(desk).value(3), true);
+        qobject_cast<MandatoryFieldsScreen *>(desk.top())->checkBox(2)->click();
+        QCheckBox *box = qobject_cast<MandatoryFieldsScreen *>(desk.top())->checkBox(2);
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(box->isChecked());
+        const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor green = QColor::fromRgba(MandatoryController::tickedColor);
+        QRect indicator;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == green)
+                    indicator |= QRect(x, y, 1, 1);
+        QVERIFY(indicator.width() >= 18 && indicator.height() >= 18);
+        int white = 0;
+        const QRect inside = indicator.adjusted(3, 3, -3, -3);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                white += shot.pixelColor(x, y) == QColor(Qt::white);
+        QVERIFY2(white >= inside.width(), qPrintable(QStringLiteral("%1 white pixels in the box").arg(white)));
     }
 
     void cancelDropsUnsavedTicks()

@@ -5,6 +5,7 @@
 #include "controllers/name_pattern_controller.h"
 #include "view/front_desk_fixture.h"
 
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -45,6 +46,20 @@ private Q_SLOTS:
         const auto cloud = desk.cloudDocuments(QStringLiteral("display_name"));
         QCOMPARE(cloud.size(), 1);
         QCOMPARE(cloud.first().fields.value("message").toLongLong(), 1);
+    }
+
+    void theBarIsPlainWhiteWithBlackIcons()
+    {
+        FrontDeskFixture desk;
+        desk.navigator->pushNamed(QStringLiteral("/status_screen"));
+        NamePatternScreen *screen = open(desk);
+        auto *bar = screen->findChild<QWidget *>(QStringLiteral("appBar"));
+        QVERIFY(bar);
+        const QImage shot = bar->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(shot.width() - 4, shot.height() / 2)), QColor(Qt::white));
+        auto *back = bar->findChild<QToolButton *>(QStringLiteral("backButton"));
+        QVERIFY(back);
+        QCOMPARE(back->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
 
     void bannersFollowTheWatcher()
