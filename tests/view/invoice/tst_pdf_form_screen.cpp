@@ -413,13 +413,14 @@ private Q_SLOTS:
         InvoiceDesk desk;
         PdfFormScreen *screen = desk.openFilled();
         QVERIFY(screen);
-        CustomTextFormField *field = screen->field(label);
+        const QPointer<CustomTextFormField> field = screen->field(label);
         QVERIFY(field);
         field->setText(text);
         field->lineEdit()->textEdited(text);
         InvoiceDesk::generate(screen);
-        QCOMPARE(field->errorText(), message);
         QVERIFY(desk.out.invoices.isEmpty());
+        QVERIFY(field);
+        QCOMPARE(field->errorText(), message);
         QVERIFY(!screen->isGenerating());
         QCOMPARE(field->text(), text);
         QCOMPARE(pdf()->guestNameController.text(), QStringLiteral("Anna Lee"));
