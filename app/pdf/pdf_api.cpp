@@ -1,11 +1,8 @@
 #include "pdf/pdf_api.h"
 
-#include "logger.h"
-#include "log_sink.h"
 #include "platform/file_selector.h"
 #include "platform/plugin_registry.h"
 #include "platform/url_opener.h"
-#include "runtime/service_locator.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -25,48 +22,42 @@ void writeWholeFile(const QString &path, const QByteArray &bytes)
         throw std::runtime_error(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()).toStdString());
 }
 
-void logWarning(const QString &text)
-{
-    if (ServiceLocator::instance().isRegistered<LogSink>())
-        Logger::warn(text);
-    else
-        qWarning("%s", qPrintable(text));
-}
-
 } // namespace
 
-QCoro::Task<QString> PdfApi::saveDocument(QByteArray pdfBytes)
+QCoro::Task<SavedDocument> PdfApi::saveDocument(std::function<QCoro::Task<QByteArray>()> makeBytes)
 {
     auto selector = PluginRegistry::instance().require<FileSelector>(QString::fromLatin1(FileSelector::pluginName));
     const std::optional<QString> chosen =
         co_await selector->saveFile(QStringLiteral("Please select an output file:"), QStringLiteral("my_invoice.pdf"));
     if (!chosen || chosen->isEmpty())
         throw std::runtime_error("File save cancelled");
-    const QString path = *chosen;
-    writeWholeFile(path, pdfBytes);
+    const QByteArray pdfBytes = co_await makeBytes();
+    SavedDocument saved{*chosen, {}};
+    writeWholeFile(saved.path, pdfBytes);
 
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QDir().mkpath(documents))
-        throw std::runtime_error(QStringLiteral("No Documents folder for the copy of %1").arg(path).toStdString());
-    writeWholeFile(documents + QStringLiteral("/my_invoice.pdf"), pdfBytes);
-    co_return path;
+    // The chosen file is the document; the copy is a convenience that may fail on its own (a
+    // folder in its place, a viewer holding the last copy open).
+    try {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (documents.isEmpty() || !QDir().mkpath(documents))
+            throw std::runtime_error(QStringLiteral("No Documents folder for the copy of %1").arg(saved.path).toStdString());
+        writeWholeFile(documents + QStringLiteral("/my_invoice.pdf"), pdfBytes);
+    } catch (const std::exception &e) {
+        saved.copyError = QString::fromUtf8(e.what());
+    }
+    co_return saved;
+}
+
+QCoro::Task<SavedDocument> PdfApi::saveDocument(QByteArray pdfBytes)
+{
+    return saveDocument([pdfBytes]() -> QCoro::Task<QByteArray> { co_return pdfBytes; });
 }
 
 QCoro::Task<> PdfApi::openFile(QString path)
 {
     auto opener = PluginRegistry::instance().get<UrlOpener>(QString::fromLatin1(UrlOpener::pluginName));
-    if (!opener) {
-        logWarning(QStringLiteral("No way to open %1 on this system").arg(path));
-        co_return;
-    }
-    // The saved file stays where it is whatever the viewer does: the outcome is only logged.
-    bool opened = false;
-    try {
-        opened = co_await opener->open(QUrl::fromLocalFile(path));
-    } catch (const std::exception &e) {
-        logWarning(QStringLiteral("Could not open %1: %2").arg(path, QString::fromUtf8(e.what())));
-        co_return;
-    }
-    if (!opened)
-        logWarning(QStringLiteral("Could not open %1").arg(path));
+    if (!opener)
+        throw std::runtime_error(QStringLiteral("No way to open %1 on this system").arg(path).toStdString());
+    if (!co_await opener->open(QUrl::fromLocalFile(path)))
+        throw std::runtime_error(QStringLiteral("Could not open %1").arg(path).toStdString());
 }

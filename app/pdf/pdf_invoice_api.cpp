@@ -363,9 +363,14 @@ QByteArray PdfInvoiceApi::render(const Invoice &invoice)
     return bytes;
 }
 
-QCoro::Task<QString> PdfInvoiceApi::generate(Invoice invoice)
+QCoro::Task<SavedDocument> PdfInvoiceApi::generate(Invoice invoice, std::function<QCoro::Task<QString>()> number)
 {
-    const QByteArray bytes = render(invoice);
-    const QString path = co_await PdfApi::saveDocument(bytes);
-    co_return path;
+    // The assets before the dialog: a missing one ends the invoice before anything is asked.
+    loadFontFamily();
+    loadLogo();
+    co_return co_await PdfApi::saveDocument([&invoice, &number]() -> QCoro::Task<QByteArray> {
+        if (number)
+            invoice.info.number = co_await number();
+        co_return render(invoice);
+    });
 }

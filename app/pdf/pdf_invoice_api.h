@@ -1,12 +1,14 @@
 #pragma once
 
 #include "pdf/invoice.h"
+#include "pdf/pdf_api.h"
 #include "pdf/pdf_layout.h"
 
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 // How buildText sets a row: `width` (device units, see PdfFont::pt) unset takes the full width,
@@ -20,9 +22,11 @@ struct PdfTextOptions {
 // Lays an invoice out as a multi-page A4 PDF and saves it through PdfApi.
 class PdfInvoiceApi {
 public:
-    // Gives the path of the saved file. Throws std::runtime_error("File save cancelled") when the
-    // clerk cancels the save dialog, and std::runtime_error on a missing asset or a failed write.
-    static QCoro::Task<QString> generate(Invoice invoice);
+    // Saves the invoice through PdfApi::saveDocument. `number`, when given, is asked for the
+    // invoice's number once the clerk has chosen the file, just before it is written. Throws
+    // std::runtime_error("File save cancelled") when the clerk cancels the save dialog, and
+    // std::runtime_error on a missing asset or a failed write of the chosen file.
+    static QCoro::Task<SavedDocument> generate(Invoice invoice, std::function<QCoro::Task<QString>()> number = {});
 
     // The document's bytes alone, without any dialog (also used by the benchmark and tests).
     static QByteArray render(const Invoice &invoice);

@@ -3,7 +3,7 @@
 #include "platform/plugin_registry.h"
 #include "support/fake_file_selector.h"
 #include "support/fake_url_opener.h"
-#include "support/log_capture.h"
+#include "support/held_file_selector.h"
 #include "support/run_task.h"
 
 #include <QDir>
@@ -11,8 +11,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <qcoro/qcorosignal.h>
 
 #include <stdexcept>
 
@@ -33,30 +31,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// Holds the dialog open until the test answers it, so a test sees what happens meanwhile.
-class HeldFileSelector final : public QObject, public FileSelector {
-    Q_OBJECT
-public:
-    bool open = false;
-    std::optional<QString> answer;
-
-    QCoro::Task<std::optional<QString>> saveFile(QString, QString) override
-    {
-        open = true;
-        co_await qCoro(this, &HeldFileSelector::answered);
-        open = false;
-        co_return answer;
-    }
-    void answerWith(std::optional<QString> path)
-    {
-        answer = std::move(path);
-        Q_EMIT answered();
-    }
-
-Q_SIGNALS:
-    void answered();
-};
 
 } // namespace
 
@@ -108,7 +82,9 @@ private Q_SLOTS:
             writeFile(chosen, QByteArray(4096, 'x'));
             writeFile(documentsCopy(), QByteArray(4096, 'y'));
         }
-        QCOMPARE(runTask(PdfApi::saveDocument(document)), chosen);
+        const SavedDocument saved = runTask(PdfApi::saveDocument(document));
+        QCOMPARE(saved.path, chosen);
+        QCOMPARE(saved.copyError, QString());
         QCOMPARE(m_selector->requests.size(), 1);
         QCOMPARE(m_selector->requests.constFirst().first, QStringLiteral("Please select an output file:"));
         QCOMPARE(m_selector->requests.constFirst().second, QStringLiteral("my_invoice.pdf"));
@@ -139,40 +115,69 @@ private Q_SLOTS:
         QCOMPARE(contentsOf(documentsCopy()), QByteArrayLiteral("the earlier invoice"));
     }
 
-    // A failing copy ends the save after the chosen file was written.
-    void failingCopyKeepsTheChosenFile()
+    // The chosen file is the document: a copy that cannot be written leaves it written and says
+    // why, naming the copy.
+    void aFailingCopyKeepsTheChosenFile_data()
     {
-        // A file where the Documents folder should be.
-        writeFile(QFileInfo(documentsCopy()).absolutePath(), QByteArrayLiteral("not a folder"));
+        QTest::addColumn<QString>("blocker");
+        QTest::newRow("a file where the Documents folder goes") << "Documents";
+        QTest::newRow("a folder where the copy goes") << "Documents/my_invoice.pdf";
+    }
+    void aFailingCopyKeepsTheChosenFile()
+    {
+        QFETCH(QString, blocker);
+        if (blocker.endsWith(QStringLiteral(".pdf")))
+            QVERIFY(QDir().mkpath(m_home.filePath(blocker)));
+        else
+            writeFile(m_home.filePath(blocker), QByteArrayLiteral("not a folder"));
         const QString chosen = m_home.filePath(QStringLiteral("chosen.pdf"));
         m_selector->answer = chosen;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, runTask(PdfApi::saveDocument(document)));
+        const SavedDocument saved = runTask(PdfApi::saveDocument(document));
+        QCOMPARE(saved.path, chosen);
         QCOMPARE(contentsOf(chosen), document);
+        QVERIFY2(saved.copyError.contains(QStringLiteral("Documents")), qPrintable(saved.copyError));
     }
 
-    // While the dialog is open the event loop runs and nothing is written yet.
-    void nothingIsWrittenWhileTheDialogIsOpen()
+    // While the dialog is open the event loop runs, and the document is made only once a path
+    // is chosen; nothing is written before.
+    void nothingIsMadeOrWrittenWhileTheDialogIsOpen()
     {
         auto held = std::make_shared<HeldFileSelector>();
         PluginRegistry::instance().add<FileSelector>(selectorName, held);
         const QString chosen = m_home.filePath(QStringLiteral("chosen.pdf"));
         bool done = false;
-        QString result;
+        int made = 0;
+        SavedDocument result;
         auto save = [&]() -> QCoro::Task<> {
-            result = co_await PdfApi::saveDocument(document);
+            result = co_await PdfApi::saveDocument([&]() -> QCoro::Task<QByteArray> {
+                ++made;
+                co_return document;
+            });
             done = true;
         };
         auto task = save();
-        QVERIFY(held->open);
+        QVERIFY(held->isOpen(0));
         bool timerRan = false;
         QTimer::singleShot(0, [&] { timerRan = true; });
         QTRY_VERIFY(timerRan);
         QVERIFY(!done);
+        QCOMPARE(made, 0);
         QVERIFY(!QFile::exists(documentsCopy()));
-        held->answerWith(chosen);
+        held->answer(0, chosen);
         QTRY_VERIFY(done);
-        QCOMPARE(result, chosen);
+        QCOMPARE(made, 1);
+        QCOMPARE(result.path, chosen);
         QCOMPARE(contentsOf(documentsCopy()), document);
+    }
+
+    void aCancelledDialogMakesNoDocument()
+    {
+        int made = 0;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, runTask(PdfApi::saveDocument([&]() -> QCoro::Task<QByteArray> {
+                                     ++made;
+                                     co_return document;
+                                 })));
+        QCOMPARE(made, 0);
     }
 
     void missingDialogPluginIsAnError()
@@ -191,25 +196,27 @@ private Q_SLOTS:
         QCOMPARE(opener->opened, QList<QUrl>{QUrl::fromLocalFile(path)});
     }
 
-    // The outcome of opening is ignored: a refusal or a missing plug-in only reaches the log.
-    void openFileIgnoresTheOutcome_data()
+    // A file the system does not open is an error that names it, for the clerk to be told.
+    void aFileNotOpenedIsAnError_data()
     {
         QTest::addColumn<bool>("registered");
         QTest::newRow("refused") << true;
         QTest::newRow("no opener") << false;
     }
-    void openFileIgnoresTheOutcome()
+    void aFileNotOpenedIsAnError()
     {
         QFETCH(bool, registered);
-        LogCapture log;
         if (registered) {
             auto opener = std::make_shared<FakeUrlOpener>();
             opener->opensSucceed = false;
             PluginRegistry::instance().add<UrlOpener>(QString::fromLatin1(UrlOpener::pluginName), opener);
         }
-        runTask(PdfApi::openFile(m_home.filePath(QStringLiteral("chosen.pdf"))));
-        QCOMPARE(log.texts(LogLevel::Warning).size(), 1);
-        QVERIFY(log.texts(LogLevel::Warning).constFirst().contains(QStringLiteral("chosen.pdf")));
+        try {
+            runTask(PdfApi::openFile(m_home.filePath(QStringLiteral("chosen.pdf"))));
+            QFAIL("a file that was not opened passed as opened");
+        } catch (const std::runtime_error &e) {
+            QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("chosen.pdf")));
+        }
     }
 };
 

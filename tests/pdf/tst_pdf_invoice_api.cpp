@@ -371,7 +371,9 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(*selector->answer));
     }
 
-    void generateSavesTheDocumentItRenders()
+    // The number is asked for once the clerk has chosen the file, and is the one printed and
+    // encoded in the QR code.
+    void generateSavesTheDocumentWithTheNumberGivenAtWriteTime()
     {
         QTemporaryDir home;
         qputenv("HOME", home.path().toUtf8());
@@ -379,14 +381,24 @@ private Q_SLOTS:
         auto selector = std::make_shared<FakeFileSelector>();
         selector->answer = home.filePath(QStringLiteral("chosen.pdf"));
         PluginRegistry::instance().add<FileSelector>(QString::fromLatin1(FileSelector::pluginName), selector);
-        const QString path = runTask(PdfInvoiceApi::generate(InvoiceExamples::worked()));
+        QList<qsizetype> dialogsWhenAsked;
+        const SavedDocument saved = runTask(PdfInvoiceApi::generate(InvoiceExamples::worked(), [&]() -> QCoro::Task<QString> {
+            dialogsWhenAsked << selector->requests.size();
+            co_return QStringLiteral("2026-0042");
+        }));
         PluginRegistry::instance().remove(QString::fromLatin1(FileSelector::pluginName));
-        QCOMPARE(path, *selector->answer);
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        const QByteArray bytes = saved.readAll();
+        QCOMPARE(dialogsWhenAsked, QList<qsizetype>{1});
+        QCOMPARE(saved.path, *selector->answer);
+        QFile file(saved.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        REQUIRE_TOOL("pdftotext");
+        REQUIRE_TOOL("zbarimg");
+        const PdfReader reader(bytes);
+        QVERIFY(find(*reader.text(), QStringLiteral("Invoice Number: +2026-0042")) >= 0);
+        QCOMPARE(reader.scanCodes()->trimmed(), QStringLiteral("2026-0042"));
     }
 };
 

@@ -37,6 +37,28 @@ private Q_SLOTS:
         QCOMPARE(runTask(InvoiceNumbers::next(2026)), QStringLiteral("2026-10000"));
     }
 
+    // take() hands out each number once, also to callers that ask before either has written.
+    void takenNumbersAreNeverGivenTwice()
+    {
+        QCoro::Task<QString> first = InvoiceNumbers::take(2026);
+        QCoro::Task<QString> second = InvoiceNumbers::take(2026);
+        QCOMPARE(runTask(std::move(first)), QStringLiteral("2026-0001"));
+        QCOMPARE(runTask(std::move(second)), QStringLiteral("2026-0002"));
+        QCOMPARE(runTask(InvoiceNumbers::next(2026)), QStringLiteral("2026-0003"));
+        QCOMPARE(runTask(InvoiceNumbers::take(2027)), QStringLiteral("2027-0001"));
+    }
+
+    // A number given back is the next one again only while nothing later was taken.
+    void onlyTheLastTakenNumberComesBack()
+    {
+        const QString first = runTask(InvoiceNumbers::take(2026));
+        const QString second = runTask(InvoiceNumbers::take(2026));
+        runTask(InvoiceNumbers::giveBack(first));
+        QCOMPARE(runTask(InvoiceNumbers::next(2026)), QStringLiteral("2026-0003"));
+        runTask(InvoiceNumbers::giveBack(second));
+        QCOMPARE(runTask(InvoiceNumbers::take(2026)), QStringLiteral("2026-0002"));
+    }
+
     void notAnInvoiceNumberIsRefused_data()
     {
         QTest::addColumn<QString>("text");
@@ -50,6 +72,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QVERIFY_THROWS_EXCEPTION(FormatError, runTask(InvoiceNumbers::use(text)));
+        QVERIFY_THROWS_EXCEPTION(FormatError, runTask(InvoiceNumbers::giveBack(text)));
         QCOMPARE(runTask(InvoiceNumbers::next(2026)), QStringLiteral("2026-0001"));
     }
 };

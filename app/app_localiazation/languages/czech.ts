@@ -1003,5 +1003,21 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Zadejte procento ubytovacího poplatku</translation>
     </message>
+    <message>
+        <source>Enter a percentage from 0 to 100</source>
+        <translation>Zadejte procento od 0 do 100</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to 9999</source>
+        <translation>Zadejte celé číslo od 0 do 9999</translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but its copy in Documents failed: </source>
+        <translation>Faktura je uložena, ale její kopie do složky Dokumenty selhala: </translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but it could not be opened: </source>
+        <translation>Faktura je uložena, ale nepodařilo se ji otevřít: </translation>
+    </message>
 </context>
 </TS>

@@ -1003,5 +1003,21 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Voer het percentage toeristenbelasting in</translation>
     </message>
+    <message>
+        <source>Enter a percentage from 0 to 100</source>
+        <translation>Voer een percentage van 0 tot 100 in</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to 9999</source>
+        <translation>Voer een geheel getal van 0 tot 9999 in</translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but its copy in Documents failed: </source>
+        <translation>De factuur is opgeslagen, maar de kopie in Documenten is mislukt: </translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but it could not be opened: </source>
+        <translation>De factuur is opgeslagen, maar kon niet worden geopend: </translation>
+    </message>
 </context>
 </TS>

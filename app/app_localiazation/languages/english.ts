@@ -235,5 +235,21 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Please enter occupancy tax percentage</translation>
     </message>
+    <message>
+        <source>Enter a percentage from 0 to 100</source>
+        <translation>Enter a percentage from 0 to 100</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to 9999</source>
+        <translation>Enter a whole number from 0 to 9999</translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but its copy in Documents failed: </source>
+        <translation>The invoice is saved, but its copy in Documents failed: </translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but it could not be opened: </source>
+        <translation>The invoice is saved, but it could not be opened: </translation>
+    </message>
 </context>
 </TS>

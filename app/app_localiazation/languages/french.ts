@@ -1007,5 +1007,21 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Veuillez saisir le pourcentage de la taxe de séjour</translation>
     </message>
+    <message>
+        <source>Enter a percentage from 0 to 100</source>
+        <translation>Saisissez un pourcentage de 0 à 100</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to 9999</source>
+        <translation>Saisissez un nombre entier de 0 à 9999</translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but its copy in Documents failed: </source>
+        <translation>La facture est enregistrée, mais sa copie dans Documents a échoué : </translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but it could not be opened: </source>
+        <translation>La facture est enregistrée, mais n'a pas pu être ouverte : </translation>
+    </message>
 </context>
 </TS>

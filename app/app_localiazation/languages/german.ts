@@ -1007,5 +1007,21 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Bitte den Beherbergungssteuersatz eingeben</translation>
     </message>
+    <message>
+        <source>Enter a percentage from 0 to 100</source>
+        <translation>Bitte einen Prozentsatz von 0 bis 100 eingeben</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to 9999</source>
+        <translation>Bitte eine ganze Zahl von 0 bis 9999 eingeben</translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but its copy in Documents failed: </source>
+        <translation>Die Rechnung ist gespeichert, aber ihre Kopie in Dokumente ist fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but it could not be opened: </source>
+        <translation>Die Rechnung ist gespeichert, konnte aber nicht geöffnet werden: </translation>
+    </message>
 </context>
 </TS>

@@ -1007,5 +1007,21 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Adja meg az idegenforgalmi adó százalékát</translation>
     </message>
+    <message>
+        <source>Enter a percentage from 0 to 100</source>
+        <translation>Adjon meg egy százalékot 0 és 100 között</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to 9999</source>
+        <translation>Adjon meg egy egész számot 0 és 9999 között</translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but its copy in Documents failed: </source>
+        <translation>A számla mentve, de a Dokumentumok mappába készült másolata nem sikerült: </translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but it could not be opened: </source>
+        <translation>A számla mentve, de nem sikerült megnyitni: </translation>
+    </message>
 </context>
 </TS>

@@ -1007,5 +1007,21 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Inserire la percentuale della tassa di soggiorno</translation>
     </message>
+    <message>
+        <source>Enter a percentage from 0 to 100</source>
+        <translation>Inserisci una percentuale da 0 a 100</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to 9999</source>
+        <translation>Inserisci un numero intero da 0 a 9999</translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but its copy in Documents failed: </source>
+        <translation>La fattura è stata salvata, ma la copia in Documenti non è riuscita: </translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but it could not be opened: </source>
+        <translation>La fattura è stata salvata, ma non è stato possibile aprirla: </translation>
+    </message>
 </context>
 </TS>

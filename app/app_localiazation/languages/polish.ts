@@ -1007,5 +1007,21 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Wprowadź procent opłaty miejscowej</translation>
     </message>
+    <message>
+        <source>Enter a percentage from 0 to 100</source>
+        <translation>Wprowadź wartość procentową od 0 do 100</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to 9999</source>
+        <translation>Wprowadź liczbę całkowitą od 0 do 9999</translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but its copy in Documents failed: </source>
+        <translation>Faktura została zapisana, ale jej kopia w folderze Dokumenty nie powiodła się: </translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but it could not be opened: </source>
+        <translation>Faktura została zapisana, ale nie udało się jej otworzyć: </translation>
+    </message>
 </context>
 </TS>

@@ -1007,5 +1007,21 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Introduzca el porcentaje del impuesto de ocupación</translation>
     </message>
+    <message>
+        <source>Enter a percentage from 0 to 100</source>
+        <translation>Introduzca un porcentaje de 0 a 100</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to 9999</source>
+        <translation>Introduzca un número entero de 0 a 9999</translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but its copy in Documents failed: </source>
+        <translation>La factura se ha guardado, pero su copia en Documentos ha fallado: </translation>
+    </message>
+    <message>
+        <source>The invoice is saved, but it could not be opened: </source>
+        <translation>La factura se ha guardado, pero no se ha podido abrir: </translation>
+    </message>
 </context>
 </TS>

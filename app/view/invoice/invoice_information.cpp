@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -33,6 +34,28 @@ std::optional<double> parseNumber(const QString &text)
     const double value = text.trimmed().toDouble(&ok);
     return ok ? std::optional(value) : std::nullopt;
 }
+
+// A settings tax: nothing typed is no tax.
+std::optional<double> taxPercent(const QString &text)
+{
+    return text.trimmed().isEmpty() ? std::optional(0.0) : InvoiceFields::percentage(text);
+}
+
+// A drop-down that draws its own arrow: the style's arrow box would lay a square frame over the
+// rounded right end of the outline.
+class RoundedComboBox : public QComboBox {
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QComboBox::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        const QPointF tip(width() - 20, height() / 2.0 + 3);
+        painter.drawPolygon(QPolygonF({tip + QPointF(-5, -6), tip + QPointF(5, -6), tip}));
+    }
+};
 
 PhoneNumberValue toValue(const PhoneNumber &number)
 {
@@ -135,13 +158,15 @@ void InvoiceInformation::build(QVBoxLayout *layout)
     column->addLayout(phoneRow);
     addGap(column, gapH1);
 
-    m_roomTypeBox = new QComboBox;
+    m_roomTypeBox = new RoundedComboBox;
     m_roomTypeBox->setObjectName(QStringLiteral("roomType"));
     m_roomTypeBox->setPlaceholderText(trKey(QStringLiteral("Select Room Type")));
     m_roomTypeBox->setMinimumHeight(50);
-    // The outline of the form fields around it.
+    // The outline of the form fields around it, rounded at both ends.
     m_roomTypeBox->setStyleSheet(QStringLiteral("QComboBox { border: 1px solid black; border-radius: 10px; padding: 0 12px; "
-                                                "background: white; font-size: 18px; }"));
+                                                "background: white; font-size: 18px; }"
+                                                "QComboBox::drop-down { border: none; background: transparent; width: 36px; }"
+                                                "QComboBox::down-arrow { image: none; }"));
     for (const auto &[type, price] : std::as_const(m_prices))
         m_roomTypeBox->addItem(type);
     m_roomTypeBox->setCurrentIndex(m_roomTypeBox->findText(m_roomType));
@@ -158,10 +183,11 @@ void InvoiceInformation::build(QVBoxLayout *layout)
     column->addWidget(m_price);
     addGap(column, gapH1);
 
+    // An empty tax is stored as no tax; any other text must be a percentage.
     FieldsRowOptions taxes;
     taxes.lastText = trKey(QStringLiteral("Occupancy Tax (%)"));
-    taxes.validation2 = notEmpty(QStringLiteral("Please enter occupancy tax percentage"));
-    auto *taxRow = new CustomFieldsRow(trKey(QStringLiteral("Sales Tax (%)")), notEmpty(QStringLiteral("Please enter sales tax percentage")), taxes);
+    taxes.validation2 = InvoiceFields::percentageField(std::nullopt);
+    auto *taxRow = new CustomFieldsRow(trKey(QStringLiteral("Sales Tax (%)")), InvoiceFields::percentageField(std::nullopt), taxes);
     bindRow(taxRow, QStringLiteral("Sales Tax (%)"), &m_controller->salesTaxController, QStringLiteral("Occupancy Tax (%)"),
             &m_controller->occupancyTaxController);
     column->addWidget(taxRow);
@@ -260,6 +286,15 @@ QCoro::Task<> InvoiceInformation::updatePrice()
         co_return;
     QPointer<InvoiceInformation> self(this);
     PdfController *controller = m_controller;
+    // A tax that does not read as a percentage is shown under its field and nothing is stored.
+    bool valid = true;
+    for (const QString &label : {QStringLiteral("Sales Tax (%)"), QStringLiteral("Occupancy Tax (%)")})
+        if (CustomTextFormField *tax = field(label))
+            valid = tax->validate() && valid;
+    const std::optional<double> salesTax = taxPercent(controller->salesTaxController.text());
+    const std::optional<double> occupancyTax = taxPercent(controller->occupancyTaxController.text());
+    if (!valid || !salesTax || !occupancyTax)
+        co_return;
     priceEdited(controller->totalController.text());
     double price = 0;
     for (const auto &[name, value] : std::as_const(m_prices))
@@ -274,8 +309,8 @@ QCoro::Task<> InvoiceInformation::updatePrice()
     info.countryCode = m_fullPhone.isEmpty() ? QString() : m_isoCode;
     info.hotelRoomType = m_roomType;
     info.hotelPrice = price;
-    info.hotelSalesTax = parseNumber(controller->salesTaxController.text()).value_or(0);
-    info.hotelOccupancyTax = parseNumber(controller->occupancyTaxController.text()).value_or(0);
+    info.hotelSalesTax = *salesTax;
+    info.hotelOccupancyTax = *occupancyTax;
     info.ipAddress = co_await AppUtils::getIpAddress();
     info.totalTax = (info.hotelSalesTax / 100) * price + (info.hotelOccupancyTax / 100) * price;
 

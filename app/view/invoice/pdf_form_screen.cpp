@@ -31,8 +31,10 @@
 #include <QScrollArea>
 #include <QTimer>
 
+using InvoiceFields::countField;
 using InvoiceFields::digitsOf;
 using InvoiceFields::notEmpty;
+using InvoiceFields::percentageField;
 
 namespace {
 PdfFormScreen::Output &configuredOutput()
@@ -68,18 +70,41 @@ QWidget *pair(QWidget *left, QWidget *right, QSize gap)
 
 int wholeNumber(const QString &text, const QString &what)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw FormatError(what + QStringLiteral(" is not a whole number: ") + text);
-    return value;
+    const std::optional<int> value = InvoiceFields::count(text);
+    if (!value)
+        throw FormatError(what + QStringLiteral(" is not a count: ") + text);
+    return *value;
+}
+
+// Takes the invoice's number for the year and keeps it in `taken`, so that a failed write can
+// give it back.
+QCoro::Task<QString> takeNumber(int year, std::shared_ptr<QString> taken)
+{
+    *taken = co_await InvoiceNumbers::take(year);
+    co_return *taken;
+}
+
+// Opening is not waited for; the form may be gone when the viewer refuses, so the message goes
+// to the window.
+QCoro::Task<> openSaved(std::function<QCoro::Task<>(QString)> open, QString path, QPointer<QWidget> window)
+{
+    QString reason;
+    try {
+        co_await open(path);
+    } catch (const std::exception &e) {
+        reason = QString::fromUtf8(e.what());
+    }
+    if (reason.isEmpty())
+        co_return;
+    Logger::warn(reason);
+    AppUtils::showSnackBar(window, trKey(QStringLiteral("The invoice is saved, but it could not be opened: ")) + reason);
 }
 
 } // namespace
 
 PdfFormScreen::Output PdfFormScreen::documentOutput()
 {
-    return Output{[](Invoice invoice) { return PdfInvoiceApi::generate(std::move(invoice)); },
+    return Output{[](Invoice invoice, NumberSource number) { return PdfInvoiceApi::generate(std::move(invoice), std::move(number)); },
                   [](QString path) { return PdfApi::openFile(std::move(path)); }};
 }
 
@@ -103,9 +128,8 @@ PdfFormScreen::PdfFormScreen(QWidget *parent)
 
 std::optional<double> PdfFormScreen::taxFraction(const QString &text)
 {
-    bool ok = false;
-    const double percent = text.trimmed().toDouble(&ok);
-    return ok ? std::optional(percent / 100) : std::nullopt;
+    const std::optional<double> percent = InvoiceFields::percentage(text);
+    return percent ? std::optional(*percent / 100) : std::nullopt;
 }
 
 QString PdfFormScreen::stayPhoneText(const QString &countryCode, const QString &phoneNumber)
@@ -148,14 +172,12 @@ void PdfFormScreen::build(QVBoxLayout *layout)
     column->setSpacing(0);
     PdfController *c = m_controller;
 
-    const auto fieldsRow = [&](const QString &first, const QString &firstMessage, TextFieldModel *firstModel,
-                               const QString &second, const QString &secondMessage, TextFieldModel *secondModel,
-                               QList<InputFormatter> secondFormatters = {}) {
+    const auto fieldsRow = [&](const QString &first, Validator firstCheck, TextFieldModel *firstModel, const QString &second,
+                               Validator secondCheck, TextFieldModel *secondModel) {
         FieldsRowOptions options;
         options.lastText = trKey(second);
-        options.validation2 = notEmpty(secondMessage);
-        options.inputFormatters2 = std::move(secondFormatters);
-        auto *row = new CustomFieldsRow(trKey(first), notEmpty(firstMessage), options);
+        options.validation2 = std::move(secondCheck);
+        auto *row = new CustomFieldsRow(trKey(first), std::move(firstCheck), options);
         row->firstField()->bind(firstModel);
         row->secondField()->bind(secondModel);
         m_fields.append({first, row->firstField()});
@@ -166,8 +188,8 @@ void PdfFormScreen::build(QVBoxLayout *layout)
 
     column->addWidget(new DividerTitle(trKey(QStringLiteral("Hotel Details"))));
     addGap(column, gapH1);
-    fieldsRow(QStringLiteral("Hotel Name"), QStringLiteral("Hotel Name cannot be empty"), &c->hotelNameController,
-              QStringLiteral("Hotel Email"), QStringLiteral("Hotel Email cannot be empty"), &c->hotelEmailController);
+    fieldsRow(QStringLiteral("Hotel Name"), notEmpty(QStringLiteral("Hotel Name cannot be empty")), &c->hotelNameController,
+              QStringLiteral("Hotel Email"), notEmpty(QStringLiteral("Hotel Email cannot be empty")), &c->hotelEmailController);
 
     m_phone = new PhoneInputWidget(
         PhoneNumberValue{c->hotelPhoneNumber.value().isoCode, c->hotelPhoneNumber.value().number},
@@ -197,10 +219,12 @@ void PdfFormScreen::build(QVBoxLayout *layout)
                                      [this, c] { spawn(c->selectCheckOutDate(this)); }),
                            gapW2));
     addGap(column, gapH1);
-    fieldsRow(QStringLiteral("Number of Rooms"), QStringLiteral("Number of Rooms cannot be empty"), &c->noOfRoomsController,
-              QStringLiteral("Number of Guests"), QStringLiteral("Number of Guests cannot be empty"), &c->noOfGuestController);
-    fieldsRow(QStringLiteral("Number of Breakfasts"), QStringLiteral("Number of Breakfasts cannot be empty"), &c->noOfBreakfasts,
-              QStringLiteral("Number of dinners"), QStringLiteral("Number of Dinners cannot be empty"), &c->noOfDinners);
+    fieldsRow(QStringLiteral("Number of Rooms"), notEmpty(QStringLiteral("Number of Rooms cannot be empty")), &c->noOfRoomsController,
+              QStringLiteral("Number of Guests"), notEmpty(QStringLiteral("Number of Guests cannot be empty")), &c->noOfGuestController);
+    // The two counts the invoice prints.
+    fieldsRow(QStringLiteral("Number of Breakfasts"), countField(QStringLiteral("Number of Breakfasts cannot be empty")),
+              &c->noOfBreakfasts, QStringLiteral("Number of dinners"), countField(QStringLiteral("Number of Dinners cannot be empty")),
+              &c->noOfDinners);
 
     column->addWidget(new DividerTitle(trKey(QStringLiteral("Guest Personal Details"))));
     addGap(column, gapH1);
@@ -223,25 +247,44 @@ void PdfFormScreen::build(QVBoxLayout *layout)
 
     column->addWidget(new DividerTitle(trKey(QStringLiteral("Payment Details"))));
     addGap(column, gapH1);
-    fieldsRow(QStringLiteral("Tax"), QStringLiteral("Tax Percentage cannot be empty"), &c->vatController, QString(),
-              QStringLiteral("Total Amount cannot be empty"), &c->totalController);
+    fieldsRow(QStringLiteral("Tax"), percentageField(QStringLiteral("Tax Percentage cannot be empty")), &c->vatController, QString(),
+              notEmpty(QStringLiteral("Total Amount cannot be empty")), &c->totalController);
     addGap(column, gapH1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
+    m_buttons = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_buttons->setAlignment(Qt::AlignHCenter);
     m_generate = new CustomButton(trKey(QStringLiteral("Generate PDF")), [this] { spawn(generatePdf()); }, primaryColor);
     m_generate->setObjectName(QStringLiteral("generatePdf"));
     m_cancel = new CustomButton(trKey(QStringLiteral("Cancel")), [this] { cancel(); }, cancelColor);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    buttons->addWidget(m_generate);
-    addGap(buttons, gapW1);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch();
-    column->addLayout(buttons);
+    m_buttons->addWidget(m_generate, 0, Qt::AlignHCenter);
+    m_buttons->addWidget(m_cancel, 0, Qt::AlignHCenter);
+    column->addLayout(m_buttons);
     column->addStretch();
 
     scroll->setWidget(page);
     layout->addWidget(scroll, 1);
+    m_view = scroll->viewport();
+    m_view->installEventFilter(this);
+    placeButtons();
+}
+
+bool PdfFormScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::Resize)
+        placeButtons();
+    return Screen::eventFilter(watched, event);
+}
+
+void PdfFormScreen::placeButtons()
+{
+    if (!m_buttons || !m_view || !m_generate)
+        return;
+    // Side by side 10 apart where the visible width holds both, else below each other 20 apart.
+    const int available = m_view->width() - symmetricPadding.left() - symmetricPadding.right();
+    const bool stacked = available < m_generate->width() + gapW1.width() + m_cancel->width();
+    m_buttons->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_buttons->setSpacing(stacked ? gapH4.height() : gapW1.width());
 }
 
 QCoro::Task<> PdfFormScreen::initializeData()
@@ -327,7 +370,8 @@ Invoice PdfFormScreen::buildInvoice(const QDateTime &now, const QString &number)
     invoice.info.description = QStringLiteral("Invoice Summary: Quantity, Unit Price, Total Cost,VAT");
     invoice.info.number = number;
     invoice.info.date = now;
-    invoice.info.dueDate = now.addSecs(604800);
+    // Seven calendar days, so the terms read 7 days also across a change of the clocks.
+    invoice.info.dueDate = now.addDays(7);
 
     const std::optional<double> vat = taxFraction(c->vatController.text());
     if (!vat)
@@ -343,8 +387,7 @@ Invoice PdfFormScreen::buildInvoice(const QDateTime &now, const QString &number)
 
 QCoro::Task<> PdfFormScreen::generatePdf()
 {
-    // One document at a time: a second press while the save dialog is open would take the same
-    // number.
+    // One document at a time from this form.
     if (m_generating)
         co_return;
     bool valid = true;
@@ -355,30 +398,51 @@ QCoro::Task<> PdfFormScreen::generatePdf()
         co_return;
 
     QPointer<PdfFormScreen> self(this);
-    m_generating = true;
+    const QPointer<QWidget> window(this->window());
     const Output output = m_output;
     PdfController *c = m_controller;
+    const QDateTime now = TimerService::instance().now();
+    // Read now: while the save dialog is open the shared fields may change or serve another form.
+    // The number comes when the file is written, so two open dialogs never get the same one.
+    Invoice invoice = buildInvoice(now, QString());
+    const auto taken = std::make_shared<QString>();
+    const int year = now.date().year();
+    m_generating = true;
+
+    SavedDocument saved;
+    std::exception_ptr failure;
     try {
-        const QDateTime now = TimerService::instance().now();
-        const QString number = co_await InvoiceNumbers::next(now.date().year());
-        if (!self)
-            co_return;
-        const Invoice invoice = buildInvoice(now, number);
-        const QString path = co_await output.generate(invoice);
-        // Written: the number is taken, and the next invoice gets the one after it.
-        co_await InvoiceNumbers::use(number);
-        spawn(output.open(path));
-        c->clear();
-        if (self) {
-            self->m_generating = false;
-            Q_EMIT self->pdfGenerated(path);
-            self->close();
-        }
+        saved = co_await output.generate(std::move(invoice), [year, taken] { return takeNumber(year, taken); });
     } catch (...) {
-        if (self)
-            self->m_generating = false;
-        throw;
+        failure = std::current_exception();
     }
+    if (self)
+        self->m_generating = false;
+    if (failure) {
+        // Nothing was written under it.
+        if (!taken->isEmpty())
+            co_await InvoiceNumbers::giveBack(*taken);
+        std::rethrow_exception(failure);
+    }
+
+    if (!saved.copyError.isEmpty()) {
+        Logger::warn(saved.copyError);
+        AppUtils::showSnackBar(window, trKey(QStringLiteral("The invoice is saved, but its copy in Documents failed: ")) + saved.copyError);
+    }
+    spawn(openSaved(output.open, saved.path, window));
+    // A form closed meanwhile, or one under another, leaves the shared fields to the form shown.
+    if (self && self->isShown()) {
+        c->clear();
+        self->close();
+    }
+    if (self)
+        Q_EMIT self->pdfGenerated(saved.path);
+}
+
+bool PdfFormScreen::isShown() const
+{
+    const Navigator *nav = navigator();
+    return !nav || nav->top() == this;
 }
 
 void PdfFormScreen::cancel()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "pdf/invoice.h"
+#include "pdf/pdf_api.h"
 #include "view/navigation/screen.h"
 #include "widgets/custom_button.h"
 #include "widgets/custom_text_form_field.h"
 #include "widgets/phone_input_widget.h"
 #include "widgets/suggestion_field.h"
 
+#include <QBoxLayout>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -21,9 +23,12 @@ class PdfController;
 class PdfFormScreen : public Screen {
     Q_OBJECT
 public:
-    // Where a finished invoice goes: laid out and saved (giving the saved file), then opened.
+    // Gives the invoice its number; asked for once the file is about to be written.
+    using NumberSource = std::function<QCoro::Task<QString>()>;
+    // Where a finished invoice goes: laid out and saved, then opened (throwing when the system
+    // does not open it).
     struct Output {
-        std::function<QCoro::Task<QString>(Invoice)> generate;
+        std::function<QCoro::Task<SavedDocument>(Invoice, NumberSource)> generate;
         std::function<QCoro::Task<>(QString)> open;
     };
     // The document writer and viewer of the desk.
@@ -52,10 +57,11 @@ public:
     // "Cancel": empties the form and goes back.
     void cancel();
 
-    // The invoice of the form's texts, issued at `now` under `number`. Throws FormatError when
-    // a count is not a whole number or the tax not a number.
+    // The invoice of the form's texts, issued at `now` under `number`, due seven calendar days
+    // later. Throws FormatError when a count or the tax is not one the form accepts.
     Invoice buildInvoice(const QDateTime &now, const QString &number) const;
-    // The "Tax" text, a percentage, as the fraction the items carry ("10" gives 0.1).
+    // The "Tax" text, a percentage (see InvoiceFields::percentage), as the fraction the items
+    // carry ("10" gives 0.1).
     static std::optional<double> taxFraction(const QString &text);
     // The customer's phone as the invoice prints it, from a stay's calling code and number.
     static QString stayPhoneText(const QString &countryCode, const QString &phoneNumber);
@@ -75,11 +81,15 @@ Q_SIGNALS:
 
 protected:
     void build(QVBoxLayout *layout) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     CustomTextFormField *addField(const QString &label, const QString &message);
     void refreshSuggestions();
     void close();
+    // Whether this form is the one the clerk sees (the top of its navigator).
+    bool isShown() const;
+    void placeButtons();
 
     PdfController *m_controller;
     QString m_roomNumber;
@@ -90,5 +100,7 @@ private:
     QPointer<SuggestionField> m_guest;
     QPointer<CustomButton> m_generate;
     QPointer<CustomButton> m_cancel;
+    QPointer<QBoxLayout> m_buttons;
+    QPointer<QWidget> m_view;
     QList<QPair<QString, QPointer<CustomTextFormField>>> m_fields;
 };

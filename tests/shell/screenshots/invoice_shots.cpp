@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <qcoro/qcorotask.h>
 
@@ -78,6 +79,18 @@ void shootInvoices(Navigator *nav, QWidget *view, const ShotSink &sink, const QS
         form->rebuild();
         sink.pump(200);
         sink.save(QStringLiteral("invoice-form-filled"), view->grab());
+        // The narrowest window: the buttons go below each other.
+        const QSize wide = view->size();
+        view->resize(400, wide.height());
+        sink.pump(300);
+        // The form drawn now, not the one its rebuild left behind.
+        for (auto *scroll : form->findChildren<QScrollArea *>())
+            if (scroll->isVisible())
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        sink.pump(100);
+        sink.save(QStringLiteral("invoice-form-narrow"), view->grab());
+        view->resize(wide);
+        sink.pump(200);
 
         const Invoice example = form->buildInvoice(QDateTime(QDate(2026, 3, 12), QTime(10, 0)), QStringLiteral("2026-0001"));
         QFile file(pdfPath);

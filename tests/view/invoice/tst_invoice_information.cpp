@@ -113,35 +113,72 @@ private Q_SLOTS:
 
     void taxesAndTheirTotal_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("sales");
         QTest::addColumn<QString>("occupancy");
         QTest::addColumn<double>("storedSales");
         QTest::addColumn<double>("storedOccupancy");
         QTest::addColumn<double>("totalTax");
-        QTest::newRow("10 and 5 of 2000") << "10" << "5" << 10.0 << 5.0 << 300.0;
-        QTest::newRow("a tax that is no number counts 0") << "10" << "abc" << 10.0 << 0.0 << 200.0;
-        QTest::newRow("both empty") << "" << "" << 0.0 << 0.0 << 0.0;
+        QTest::newRow("10 and 5 of 2000") << "en_US" << "10" << "5" << 10.0 << 5.0 << 300.0;
+        QTest::newRow("both empty") << "en_US" << "" << "" << 0.0 << 0.0 << 0.0;
+        QTest::newRow("percent signs") << "en_US" << "10 %" << "5%" << 10.0 << 5.0 << 300.0;
+        QTest::newRow("decimal commas in German") << "de_DE" << "7,5" << "2,5 %" << 7.5 << 2.5 << 200.0;
     }
     void taxesAndTheirTotal()
     {
+        QFETCH(QString, language);
         QFETCH(QString, sales);
         QFETCH(QString, occupancy);
         QFETCH(double, storedSales);
         QFETCH(double, storedOccupancy);
         QFETCH(double, totalTax);
         FrontDeskFixture desk;
+        Translations::instance().setLocale(UiLocale::fromCode(language));
         InvoiceInformation *screen = open(desk);
         QVERIFY(screen);
         screen->selectRoomType(QStringLiteral("Standard"));
         retype(screen->field(QStringLiteral("Sales Tax (%)")), sales);
         retype(screen->field(QStringLiteral("Occupancy Tax (%)")), occupancy);
         const auto stored = save(screen, desk);
+        Translations::instance().setLocale(std::nullopt);
         QVERIFY(stored);
         QCOMPARE(stored->hotelPrice, 2000.0);
         QCOMPARE(stored->hotelSalesTax, storedSales);
         QCOMPARE(stored->hotelOccupancyTax, storedOccupancy);
         QVERIFY(stored->totalTax);
         QCOMPARE(*stored->totalTax, totalTax);
+    }
+
+    // A tax that does not read as a percentage from 0 to 100 is named under its field, and
+    // nothing is stored.
+    void aTaxThatIsNoPercentageIsNotStored_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("decimal comma in English") << "Sales Tax (%)" << "7,5";
+        QTest::newRow("letters") << "Occupancy Tax (%)" << "abc";
+        QTest::newRow("not a number") << "Sales Tax (%)" << "nan";
+        QTest::newRow("above 100") << "Occupancy Tax (%)" << "150";
+        QTest::newRow("below 0") << "Sales Tax (%)" << "-1";
+    }
+    void aTaxThatIsNoPercentageIsNotStored()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        FrontDeskFixture desk;
+        InvoiceInformation *screen = open(desk);
+        QVERIFY(screen);
+        screen->selectRoomType(QStringLiteral("Suite"));
+        retype(screen->field(QStringLiteral("Sales Tax (%)")), QStringLiteral("7"));
+        retype(screen->field(QStringLiteral("Occupancy Tax (%)")), QStringLiteral("5"));
+        retype(screen->field(label), text);
+        QSignalSpy saved(screen, &InvoiceInformation::priceSaved);
+        QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(screen->field(label)->errorText(), QStringLiteral("Enter a percentage from 0 to 100"));
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(!runTask(DatabaseHelper().getInvoiceInfo(desk.address())));
+        QVERIFY(desk.snackBars().isEmpty());
+        QCOMPARE(screen->field(label)->text(), text);
     }
 
     void aChangedPriceLastsWhileTheScreenIsOpen()
@@ -306,6 +343,31 @@ private Q_SLOTS:
         QVERIFY(desk.snackBars().isEmpty());
         QVERIFY(!runTask(DatabaseHelper().getInvoiceInfo(desk.address())));
         QCOMPARE(screen->selectedRoomType(), QStringLiteral("Deluxe"));
+    }
+
+    // The drop-down's outline is rounded at its right end as at its left, like the fields around
+    // it, and it still shows its arrow.
+    void theRoomTypeOutlineIsRoundedAtBothEnds()
+    {
+        FrontDeskFixture desk;
+        InvoiceInformation *screen = open(desk);
+        QVERIFY(screen);
+        const QImage image = screen->roomTypeBox()->grab().toImage();
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        const auto grey = [&image](int x, int y) { return qGray(image.pixel(x, y)) * qAlpha(image.pixel(x, y)) / 255; };
+        for (int inset = 0; inset < 3; ++inset) {
+            for (const QPoint corner : {QPoint(inset, inset), QPoint(inset, bottom - inset)}) {
+                const int mirrored = grey(right - corner.x(), corner.y());
+                QVERIFY2(qAbs(grey(corner.x(), corner.y()) - mirrored) < 60,
+                         qPrintable(QStringLiteral("inset %1: %2 against %3").arg(inset).arg(grey(corner.x(), corner.y())).arg(mirrored)));
+            }
+        }
+        int dark = 0;
+        for (int x = image.width() - 36; x < image.width() - 6; ++x)
+            for (int y = image.height() / 2 - 8; y < image.height() / 2 + 8; ++y)
+                dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        QVERIFY2(dark > 10, "no arrow");
     }
 
     void textsFollowTheLanguage()
