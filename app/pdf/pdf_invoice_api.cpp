@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFontDatabase>
 #include <QHash>
 #include <QImageReader>
@@ -169,9 +170,15 @@ PdfBlock PdfInvoiceApi::buildText(const QString &title, const QString &value, qr
 {
     const QFont titleStyle = options.titleStyle.value_or(font.bold());
     const QFont valueStyle = options.unite ? titleStyle : font.regular();
-    return PdfLayout::spreadRow({PdfLayout::text(title, titleStyle, Qt::black, font),
-                                 PdfLayout::text(value, valueStyle, Qt::black, font)},
-                                options.width.value_or(fullWidth), Qt::AlignVCenter);
+    const qreal width = options.width.value_or(fullWidth);
+    const PdfBlock titleBlock = PdfLayout::text(title, titleStyle, Qt::black, font);
+    const PdfBlock valueBlock = PdfLayout::text(value, valueStyle, Qt::black, font);
+    if (titleBlock.size.width() + font.mm(2) + valueBlock.size.width() <= width)
+        return PdfLayout::spreadRow({titleBlock, valueBlock}, width, Qt::AlignVCenter);
+    // Too long for one line: the value goes under the title, at the right edge, so that an
+    // amount never runs into its label.
+    return PdfLayout::column({PdfLayout::textBox(title, titleStyle, width, Qt::AlignLeft, font),
+                              PdfLayout::textBox(value, valueStyle, width, Qt::AlignRight, font)});
 }
 
 PdfBlock PdfInvoiceApi::buildSupplierAddress(const HotelInfoModel &supplier, qreal maxWidth, const PdfFont &font)
@@ -249,17 +256,50 @@ constexpr TableColumn tableColumns[] = {
     {"Total", 0.16, Qt::AlignRight | Qt::AlignVCenter},
 };
 
-PdfBlock tableRow(const QStringList &cells, const QFont &style, const QColor &background, qreal width,
+constexpr qreal cellPaddingX = 5; // points
+constexpr qreal cellPaddingY = 4; // points
+
+// Each column's share of the table, except that a number is never broken: a column whose widest
+// text needs more room takes it from the description, which wraps at words. Only where the
+// description would keep less than half its share do the numbers wrap after all.
+QList<qreal> columnWidths(const QList<qreal> &needed, qreal width)
+{
+    QList<qreal> widths;
+    qreal wanted = 0;
+    for (int i = 0; i < needed.size(); ++i) {
+        widths << width * tableColumns[i].share;
+        if (i > 0)
+            wanted += std::max<qreal>(0, needed[i] - widths[i]);
+    }
+    const qreal given = std::min(wanted, widths[0] / 2);
+    if (given <= 0)
+        return widths;
+    for (int i = 1; i < needed.size(); ++i)
+        widths[i] += std::max<qreal>(0, needed[i] - widths[i]) * given / wanted;
+    widths[0] -= given;
+    return widths;
+}
+
+// The width the texts of each column but the description take on one line, padding included.
+void measureCells(const QStringList &cells, const QFont &style, const PdfFont &font, QList<qreal> &needed)
+{
+    const QFontMetricsF metrics(style, font.device());
+    for (int i = 1; i < cells.size(); ++i)
+        needed[i] = std::max(needed[i], metrics.horizontalAdvance(cells[i]) + 2 * font.pt(cellPaddingX));
+}
+
+PdfBlock tableRow(const QStringList &cells, const QFont &style, const QColor &background, const QList<qreal> &widths,
                   const PdfFont &font)
 {
-    const qreal padX = font.pt(5);
-    const qreal padY = font.pt(4);
+    const qreal padX = font.pt(cellPaddingX);
+    const qreal padY = font.pt(cellPaddingY);
     QList<PdfBlock> boxes;
+    qreal width = 0;
     qreal height = 0;
     for (int i = 0; i < cells.size(); ++i) {
-        const TableColumn &column = tableColumns[i];
-        boxes << PdfLayout::textBox(cells[i], style, width * column.share - 2 * padX, column.alignment, font);
+        boxes << PdfLayout::textBox(cells[i], style, widths[i] - 2 * padX, tableColumns[i].alignment, font);
         height = std::max(height, boxes.last().size.height());
+        width += widths[i];
     }
     height += 2 * padY;
     const qreal rule = font.pt(0.5);
@@ -270,7 +310,7 @@ PdfBlock tableRow(const QStringList &cells, const QFont &style, const QColor &ba
                 for (int i = 0; i < boxes.size(); ++i) {
                     const PdfBlock &box = boxes[i];
                     box.paint(p, QPointF(x + padX, at.y() + (height - box.size.height()) / 2));
-                    x += width * tableColumns[i].share;
+                    x += widths[i];
                 }
                 p.fillRect(QRectF(at.x(), at.y() + height - rule, width, rule), lineGrey);
             }};
@@ -282,17 +322,24 @@ PdfTable PdfInvoiceApi::buildInvoice(const Invoice &invoice, qreal width, const 
     QStringList titles;
     for (const TableColumn &column : tableColumns)
         titles << QString::fromLatin1(column.title);
-    PdfTable table;
-    table.header = tableRow(titles, font.bold(), primaryColor, width, font);
     const QFont regular = font.regular();
+    QList<QStringList> items;
     for (const InvoiceItem &item : invoice.items) {
         const QString quantity = QString::number(item.quantity);
-        table.rows << tableRow({quantity + QStringLiteral(" x ") + item.description, AppUtils::formatDate(item.date),
-                                quantity, QStringLiteral("$ ") + AppUtils::formatDecimal(item.unitPrice),
-                                formatPercent(item.vat) + QStringLiteral(" %"),
-                                QStringLiteral("$ ") + formatAmount(itemTotal(item))},
-                               regular, QColor(), width, font);
+        items << QStringList{quantity + QStringLiteral(" x ") + item.description, AppUtils::formatDate(item.date), quantity,
+                             QStringLiteral("$ ") + AppUtils::formatDecimal(item.unitPrice),
+                             formatPercent(item.vat) + QStringLiteral(" %"),
+                             QStringLiteral("$ ") + formatAmount(itemTotal(item))};
     }
+    QList<qreal> needed(titles.size(), 0);
+    measureCells(titles, font.bold(), font, needed);
+    for (const QStringList &cells : std::as_const(items))
+        measureCells(cells, regular, font, needed);
+    const QList<qreal> widths = columnWidths(needed, width);
+    PdfTable table;
+    table.header = tableRow(titles, font.bold(), primaryColor, widths, font);
+    for (const QStringList &cells : std::as_const(items))
+        table.rows << tableRow(cells, regular, QColor(), widths, font);
     return table;
 }
 

@@ -40,7 +40,8 @@ public:
     // Bold title, 2 mm, regular value; as wide as its content (a value wider than `maxWidth`
     // allows wraps), aligned at the bottom.
     static PdfBlock buildSimpleText(const QString &title, const QString &value, qreal maxWidth, const PdfFont &font);
-    // The title takes all the room the value leaves in the row.
+    // The title takes all the room the value leaves in the row; when the two do not fit side by side
+    // with 2 mm between them, the value stands under the title at the right edge.
     static PdfBlock buildText(const QString &title, const QString &value, qreal fullWidth,
                               const PdfTextOptions &options, const PdfFont &font);
 

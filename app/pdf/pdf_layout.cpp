@@ -3,8 +3,10 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
 
 PdfFont::PdfFont(QString family, QPaintDevice *device)
     : m_family(std::move(family)), m_device(device), m_unitsPerPoint(device->logicalDpiY() / 72.0)
@@ -47,13 +49,26 @@ PdfBlock text(const QString &text, const QFont &font, const QColor &color, const
 PdfBlock textBox(const QString &text, const QFont &font, qreal width, Qt::Alignment alignment, const PdfFont &pdfFont,
                  const QColor &color)
 {
-    const QFontMetricsF metrics(font, pdfFont.device());
-    const int flags = int(alignment) | Qt::TextWordWrap;
-    const qreal height = std::max(metrics.height(), metrics.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height());
+    // Lines break at words; a word wider than the box (an e-mail address, a link) breaks inside
+    // itself instead of running out of the box.
+    auto layout = std::make_shared<QTextLayout>(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font,
+                                                pdfFont.device());
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    qreal height = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout->endLayout();
+    height = std::max(height, QFontMetricsF(font, pdfFont.device()).height());
     return {QSizeF(width, height), [=](QPainter &p, QPointF at) {
-                p.setFont(font);
                 p.setPen(color);
-                p.drawText(QRectF(at, QSizeF(width, height)), flags, text);
+                layout->draw(&p, at);
             }};
 }
 

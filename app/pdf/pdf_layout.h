@@ -52,7 +52,8 @@ namespace PdfLayout {
 
 // One line of text; with `maxWidth` set, a longer text wraps at words within that width.
 PdfBlock text(const QString &text, const QFont &font, const QColor &color, const PdfFont &pdfFont, qreal maxWidth = 0);
-// Text in a box of the given width, wrapped at words, aligned inside the box.
+// Text in a box of the given width, wrapped at words (inside a word only where it alone is wider
+// than the box), aligned inside the box; the box grows downwards to hold every line.
 PdfBlock textBox(const QString &text, const QFont &font, qreal width, Qt::Alignment alignment, const PdfFont &pdfFont,
                  const QColor &color = Qt::black);
 PdfBlock gap(qreal height);
