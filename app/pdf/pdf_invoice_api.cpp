@@ -7,9 +7,10 @@
 #include "utils/utils.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -111,6 +112,19 @@ QString stayDate(const QString &text)
     return text.isEmpty() ? QString() : AppUtils::formatDateTime(text);
 }
 
+// Registers a font file once and gives its first family, or nothing when it cannot be read.
+QString addFontFile(const QString &file)
+{
+    static QHash<QString, QString> loaded; // file -> family
+    if (const auto it = loaded.constFind(file); it != loaded.constEnd())
+        return *it;
+    const int id = QFileInfo::exists(file) ? QFontDatabase::addApplicationFont(file) : -1;
+    const QString family = id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+    if (!family.isEmpty())
+        loaded.insert(file, family);
+    return family;
+}
+
 double netTotal(const Invoice &invoice)
 {
     double net = 0;
@@ -123,18 +137,23 @@ double netTotal(const Invoice &invoice)
 
 QString PdfInvoiceApi::loadFontFamily()
 {
-    static QHash<QString, QString> loaded; // file -> family
     const QString file = Assets::path(QStringLiteral("assets/fonts/Roboto-Regular.ttf"));
-    if (const auto it = loaded.constFind(file); it != loaded.constEnd())
-        return *it;
     if (!QFileInfo::exists(file))
         throw std::runtime_error("Font asset missing: " + file.toStdString());
-    const int id = QFontDatabase::addApplicationFont(file);
-    const QString family = id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+    const QString family = addFontFile(file);
     if (family.isEmpty())
         throw std::runtime_error("Font asset unreadable: " + file.toStdString());
-    loaded.insert(file, family);
     return family;
+}
+
+QStringList PdfInvoiceApi::loadFallbackFamilies()
+{
+    const QDir folder(Assets::path(QStringLiteral("assets/fonts/fallback")));
+    QStringList families;
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+        if (const QString family = addFontFile(folder.filePath(name)); !family.isEmpty())
+            families << family;
+    return families;
 }
 
 QString PdfInvoiceApi::formatPercent(double fraction)
@@ -381,6 +400,7 @@ QByteArray PdfInvoiceApi::render(const Invoice &invoice)
 {
     // Both assets first: a missing one ends the document before anything is drawn or saved.
     const QString family = loadFontFamily();
+    const QStringList fallbacks = loadFallbackFamilies();
     const Logo logo = loadLogo();
 
     QByteArray bytes;
@@ -396,7 +416,7 @@ QByteArray PdfInvoiceApi::render(const Invoice &invoice)
         throw std::runtime_error("The PDF document could not be started");
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const PdfFont font(family, &writer);
+    const PdfFont font(family, &writer, fallbacks);
     const qreal width = writer.pageLayout().paintRectPixels(writer.resolution()).width();
     PdfPageFlow flow(writer, painter, buildFooter(invoice, width, font), font.pt(12));
     flow.add(logoBlock(logo, font), Qt::AlignHCenter);

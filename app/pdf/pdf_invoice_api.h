@@ -56,4 +56,7 @@ public:
 
     // The packaged font; throws std::runtime_error when the asset is missing or unreadable.
     static QString loadFontFamily();
+    // The packaged fonts for the scripts Roboto lacks (Chinese, Korean, Thai), from
+    // "assets/fonts/fallback"; without them those letters are left to the system's own fonts.
+    static QStringList loadFallbackFamilies();
 };

@@ -8,14 +8,16 @@
 #include <algorithm>
 #include <memory>
 
-PdfFont::PdfFont(QString family, QPaintDevice *device)
-    : m_family(std::move(family)), m_device(device), m_unitsPerPoint(device->logicalDpiY() / 72.0)
+PdfFont::PdfFont(QString family, QPaintDevice *device, QStringList fallbacks)
+    : m_family(std::move(family)), m_fallbacks(std::move(fallbacks)), m_device(device),
+      m_unitsPerPoint(device->logicalDpiY() / 72.0)
 {
 }
 
 QFont PdfFont::regular(qreal points) const
 {
-    QFont font(m_family);
+    QFont font;
+    font.setFamilies(QStringList{m_family} + m_fallbacks);
     font.setPointSizeF(points);
     // Glyph advances as the font designs them: the PDF is not drawn on a pixel grid.
     font.setHintingPreference(QFont::PreferNoHinting);

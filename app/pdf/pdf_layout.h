@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,7 +20,8 @@ class PdfFont {
 public:
     static constexpr qreal defaultSize = 10; // points
 
-    PdfFont(QString family, QPaintDevice *device);
+    // `fallbacks`: the families that draw, in this order, the letters `family` has no glyph for.
+    PdfFont(QString family, QPaintDevice *device, QStringList fallbacks = {});
 
     QFont regular(qreal points = defaultSize) const;
     QFont bold(qreal points = defaultSize) const;
@@ -31,6 +33,7 @@ public:
 
 private:
     QString m_family;
+    QStringList m_fallbacks;
     QPaintDevice *m_device;
     qreal m_unitsPerPoint;
 };

@@ -451,6 +451,39 @@ private Q_SLOTS:
             QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(line)); // emb column
     }
 
+    // Names and addresses in the scripts a hotel sees daily print with their own glyphs, never as
+    // empty boxes, from fonts the document carries: a missing glyph reads back as nothing.
+    void everyScriptPrintsItsGlyphs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("Chinese") << QStringLiteral("张伟") << QStringLiteral("北京市朝阳区建国路88号");
+        QTest::newRow("Korean") << QStringLiteral("김민준") << QStringLiteral("서울특별시 중구 세종대로 110");
+        QTest::newRow("Thai") << QStringLiteral("สมชาย ใจดี") << QStringLiteral("99 ถนนสุขุมวิท กรุงเทพมหานคร 10110");
+    }
+    void everyScriptPrintsItsGlyphs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        REQUIRE_TOOL("pdftotext");
+        REQUIRE_TOOL("pdffonts");
+        Invoice invoice = InvoiceExamples::worked();
+        invoice.customer.guestName = name;
+        invoice.supplier.address = address;
+        const PdfReader reader(PdfInvoiceApi::render(invoice));
+        const auto text = reader.text();
+        QVERIFY(text);
+        QVERIFY2(text->contains(name), qPrintable(*text));
+        QCOMPARE(text->count(address), 2); // supplier block and footer
+        const auto fonts = reader.fonts();
+        QVERIFY(fonts);
+        static const QRegularExpression columns(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"));
+        const QStringList lines = fonts->split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY2(lines.size() > 1, qPrintable(*fonts)); // Roboto and the script's own font
+        for (const QString &line : lines)
+            QVERIFY2(columns.match(line).captured(1) == QStringLiteral("yes"), qPrintable(line)); // emb
+    }
+
     // A missing asset ends the invoice before the save dialog opens.
     void missingAssetEndsBeforeSaving()
     {
