@@ -300,11 +300,12 @@ QList<qreal> columnWidths(const QList<qreal> &needed, qreal width)
 }
 
 // The width the texts of each column but the description take on one line, padding included.
-void measureCells(const QStringList &cells, const QFont &style, const PdfFont &font, QList<qreal> &needed)
+void measureCells(const QList<QStringList> &rows, const QFont &style, const PdfFont &font, QList<qreal> &needed)
 {
     const QFontMetricsF metrics(style, font.device());
-    for (int i = 1; i < cells.size(); ++i)
-        needed[i] = std::max(needed[i], metrics.horizontalAdvance(cells[i]) + 2 * font.pt(cellPaddingX));
+    for (const QStringList &cells : rows)
+        for (int i = 1; i < cells.size(); ++i)
+            needed[i] = std::max(needed[i], metrics.horizontalAdvance(cells[i]) + 2 * font.pt(cellPaddingX));
 }
 
 PdfBlock tableRow(const QStringList &cells, const QFont &style, const QColor &background, const QList<qreal> &widths,
@@ -351,9 +352,8 @@ PdfTable PdfInvoiceApi::buildInvoice(const Invoice &invoice, qreal width, const 
                              QStringLiteral("$ ") + formatAmount(itemTotal(item))};
     }
     QList<qreal> needed(titles.size(), 0);
-    measureCells(titles, font.bold(), font, needed);
-    for (const QStringList &cells : std::as_const(items))
-        measureCells(cells, regular, font, needed);
+    measureCells({titles}, font.bold(), font, needed);
+    measureCells(items, regular, font, needed);
     const QList<qreal> widths = columnWidths(needed, width);
     PdfTable table;
     table.header = tableRow(titles, font.bold(), primaryColor, widths, font);

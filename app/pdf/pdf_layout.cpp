@@ -6,7 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 PdfFont::PdfFont(QString family, QPaintDevice *device, QStringList fallbacks)
     : m_family(std::move(family)), m_fallbacks(std::move(fallbacks)), m_device(device),
@@ -53,24 +53,34 @@ PdfBlock textBox(const QString &text, const QFont &font, qreal width, Qt::Alignm
 {
     // Lines break at words; a word wider than the box (an e-mail address, a link) breaks inside
     // itself instead of running out of the box.
-    auto layout = std::make_shared<QTextLayout>(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font,
-                                                pdfFont.device());
+    const QString shown = QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font, pdfFont.device());
     QTextOption option(alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
+    layout.setTextOption(option);
     qreal height = 0;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, height));
         height += line.height();
     }
-    layout->endLayout();
+    layout.endLayout();
+    // Only each line's text and place are kept: a long invoice has thousands of cells.
+    QList<std::pair<QPointF, QString>> lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString part = shown.mid(line.textStart(), line.textLength());
+        if (part.endsWith(QChar::LineSeparator))
+            part.chop(1);
+        lines.append({QPointF(line.naturalTextRect().x(), line.y() + line.ascent()), part});
+    }
     height = std::max(height, QFontMetricsF(font, pdfFont.device()).height());
     return {QSizeF(width, height), [=](QPainter &p, QPointF at) {
+                p.setFont(font);
                 p.setPen(color);
-                layout->draw(&p, at);
+                for (const auto &[baseline, part] : lines)
+                    p.drawText(at + baseline, part);
             }};
 }
 
