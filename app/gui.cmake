@@ -61,10 +61,22 @@ if(gui_sources)
   else()
     message(WARNING "Roboto-Regular.ttf not found: the desk uses the system font")
   endif()
+  # The invoice document's fonts for the scripts Roboto lacks: Chinese and Korean
+  # (fonts-wqy-microhei), Thai (fonts-tlwg-garuda-ttf). TrueType, so the PDF can embed them.
+  foreach(fallback_name wqy-microhei.ttc Garuda.ttf)
+    file(GLOB_RECURSE fallback_src /usr/share/fonts/*/${fallback_name})
+    if(fallback_src)
+      list(GET fallback_src 0 fallback_src)
+      list(APPEND asset_commands
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${fallback_src} ${asset_dir}/fonts/fallback/${fallback_name})
+    else()
+      message(WARNING "${fallback_name} not found: invoices print its script's letters with the system's fonts, or as boxes")
+    endif()
+  endforeach()
   set(logo_svg ${CMAKE_CURRENT_SOURCE_DIR}/assets/icons/brenvo.svg)
   list(APPEND asset_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${logo_svg} ${asset_dir}/icons/brenvo.svg)
   add_custom_command(OUTPUT ${asset_dir}/.stamp
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${asset_dir}/fonts ${asset_dir}/icons ${asset_dir}/flags
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${asset_dir}/fonts/fallback ${asset_dir}/icons ${asset_dir}/flags
     ${asset_commands}
     COMMAND ${CMAKE_COMMAND} -E touch ${asset_dir}/.stamp
     DEPENDS ${logo_svg}

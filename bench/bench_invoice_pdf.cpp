@@ -16,7 +16,9 @@ namespace {
 void BM_Invoice(benchmark::State &state)
 {
     const Invoice invoice = state.range(0) == 2 ? InvoiceExamples::worked() : InvoiceExamples::withItems(int(state.range(0)));
-    PdfInvoiceApi::loadFontFamily(); // once per run, as in the desk
+    // Once per run, as in the desk.
+    PdfInvoiceApi::loadFontFamily();
+    PdfInvoiceApi::loadFallbackFamilies();
     qint64 bytes = 0;
     for (auto _ : state) {
         const QByteArray pdf = PdfInvoiceApi::render(invoice);

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6svg6 qt6-qpa-plugins libgl-dev
   qcoro-qt6-dev libsqlite3-dev sqlite3 libphonenumber-dev libprotobuf-dev libicu-dev libboost-dev
-  libqrencode-dev libbenchmark-dev fonts-roboto iso-flags-svg
+  libqrencode-dev libbenchmark-dev fonts-roboto fonts-wqy-microhei fonts-tlwg-garuda-ttf iso-flags-svg
   xvfb xauth x11-utils imagemagick poppler-utils zbar-tools
   g++-mingw-w64-x86-64-posix wine64 wine
 )

@@ -7,8 +7,10 @@
 #include "utils/utils.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -110,6 +112,19 @@ QString stayDate(const QString &text)
     return text.isEmpty() ? QString() : AppUtils::formatDateTime(text);
 }
 
+// Registers a font file once and gives its first family, or nothing when it cannot be read.
+QString addFontFile(const QString &file)
+{
+    static QHash<QString, QString> loaded; // file -> family
+    if (const auto it = loaded.constFind(file); it != loaded.constEnd())
+        return *it;
+    const int id = QFileInfo::exists(file) ? QFontDatabase::addApplicationFont(file) : -1;
+    const QString family = id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+    if (!family.isEmpty())
+        loaded.insert(file, family);
+    return family;
+}
+
 double netTotal(const Invoice &invoice)
 {
     double net = 0;
@@ -122,18 +137,23 @@ double netTotal(const Invoice &invoice)
 
 QString PdfInvoiceApi::loadFontFamily()
 {
-    static QHash<QString, QString> loaded; // file -> family
     const QString file = Assets::path(QStringLiteral("assets/fonts/Roboto-Regular.ttf"));
-    if (const auto it = loaded.constFind(file); it != loaded.constEnd())
-        return *it;
     if (!QFileInfo::exists(file))
         throw std::runtime_error("Font asset missing: " + file.toStdString());
-    const int id = QFontDatabase::addApplicationFont(file);
-    const QString family = id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+    const QString family = addFontFile(file);
     if (family.isEmpty())
         throw std::runtime_error("Font asset unreadable: " + file.toStdString());
-    loaded.insert(file, family);
     return family;
+}
+
+QStringList PdfInvoiceApi::loadFallbackFamilies()
+{
+    const QDir folder(Assets::path(QStringLiteral("assets/fonts/fallback")));
+    QStringList families;
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+        if (const QString family = addFontFile(folder.filePath(name)); !family.isEmpty())
+            families << family;
+    return families;
 }
 
 QString PdfInvoiceApi::formatPercent(double fraction)
@@ -169,9 +189,15 @@ PdfBlock PdfInvoiceApi::buildText(const QString &title, const QString &value, qr
 {
     const QFont titleStyle = options.titleStyle.value_or(font.bold());
     const QFont valueStyle = options.unite ? titleStyle : font.regular();
-    return PdfLayout::spreadRow({PdfLayout::text(title, titleStyle, Qt::black, font),
-                                 PdfLayout::text(value, valueStyle, Qt::black, font)},
-                                options.width.value_or(fullWidth), Qt::AlignVCenter);
+    const qreal width = options.width.value_or(fullWidth);
+    const PdfBlock titleBlock = PdfLayout::text(title, titleStyle, Qt::black, font);
+    const PdfBlock valueBlock = PdfLayout::text(value, valueStyle, Qt::black, font);
+    if (titleBlock.size.width() + font.mm(2) + valueBlock.size.width() <= width)
+        return PdfLayout::spreadRow({titleBlock, valueBlock}, width, Qt::AlignVCenter);
+    // Too long for one line: the value goes under the title, at the right edge, so that an
+    // amount never runs into its label.
+    return PdfLayout::column({PdfLayout::textBox(title, titleStyle, width, Qt::AlignLeft, font),
+                              PdfLayout::textBox(value, valueStyle, width, Qt::AlignRight, font)});
 }
 
 PdfBlock PdfInvoiceApi::buildSupplierAddress(const HotelInfoModel &supplier, qreal maxWidth, const PdfFont &font)
@@ -249,17 +275,51 @@ constexpr TableColumn tableColumns[] = {
     {"Total", 0.16, Qt::AlignRight | Qt::AlignVCenter},
 };
 
-PdfBlock tableRow(const QStringList &cells, const QFont &style, const QColor &background, qreal width,
+constexpr qreal cellPaddingX = 5; // points
+constexpr qreal cellPaddingY = 4; // points
+
+// Each column's share of the table, except that a number is never broken: a column whose widest
+// text needs more room takes it from the description, which wraps at words. Only where the
+// description would keep less than half its share do the numbers wrap after all.
+QList<qreal> columnWidths(const QList<qreal> &needed, qreal width)
+{
+    QList<qreal> widths;
+    qreal wanted = 0;
+    for (int i = 0; i < needed.size(); ++i) {
+        widths << width * tableColumns[i].share;
+        if (i > 0)
+            wanted += std::max<qreal>(0, needed[i] - widths[i]);
+    }
+    const qreal given = std::min(wanted, widths[0] / 2);
+    if (given <= 0)
+        return widths;
+    for (int i = 1; i < needed.size(); ++i)
+        widths[i] += std::max<qreal>(0, needed[i] - widths[i]) * given / wanted;
+    widths[0] -= given;
+    return widths;
+}
+
+// The width the texts of each column but the description take on one line, padding included.
+void measureCells(const QList<QStringList> &rows, const QFont &style, const PdfFont &font, QList<qreal> &needed)
+{
+    const QFontMetricsF metrics(style, font.device());
+    for (const QStringList &cells : rows)
+        for (int i = 1; i < cells.size(); ++i)
+            needed[i] = std::max(needed[i], metrics.horizontalAdvance(cells[i]) + 2 * font.pt(cellPaddingX));
+}
+
+PdfBlock tableRow(const QStringList &cells, const QFont &style, const QColor &background, const QList<qreal> &widths,
                   const PdfFont &font)
 {
-    const qreal padX = font.pt(5);
-    const qreal padY = font.pt(4);
+    const qreal padX = font.pt(cellPaddingX);
+    const qreal padY = font.pt(cellPaddingY);
     QList<PdfBlock> boxes;
+    qreal width = 0;
     qreal height = 0;
     for (int i = 0; i < cells.size(); ++i) {
-        const TableColumn &column = tableColumns[i];
-        boxes << PdfLayout::textBox(cells[i], style, width * column.share - 2 * padX, column.alignment, font);
+        boxes << PdfLayout::textBox(cells[i], style, widths[i] - 2 * padX, tableColumns[i].alignment, font);
         height = std::max(height, boxes.last().size.height());
+        width += widths[i];
     }
     height += 2 * padY;
     const qreal rule = font.pt(0.5);
@@ -270,7 +330,7 @@ PdfBlock tableRow(const QStringList &cells, const QFont &style, const QColor &ba
                 for (int i = 0; i < boxes.size(); ++i) {
                     const PdfBlock &box = boxes[i];
                     box.paint(p, QPointF(x + padX, at.y() + (height - box.size.height()) / 2));
-                    x += width * tableColumns[i].share;
+                    x += widths[i];
                 }
                 p.fillRect(QRectF(at.x(), at.y() + height - rule, width, rule), lineGrey);
             }};
@@ -282,17 +342,23 @@ PdfTable PdfInvoiceApi::buildInvoice(const Invoice &invoice, qreal width, const 
     QStringList titles;
     for (const TableColumn &column : tableColumns)
         titles << QString::fromLatin1(column.title);
-    PdfTable table;
-    table.header = tableRow(titles, font.bold(), primaryColor, width, font);
     const QFont regular = font.regular();
+    QList<QStringList> items;
     for (const InvoiceItem &item : invoice.items) {
         const QString quantity = QString::number(item.quantity);
-        table.rows << tableRow({quantity + QStringLiteral(" x ") + item.description, AppUtils::formatDate(item.date),
-                                quantity, QStringLiteral("$ ") + AppUtils::formatDecimal(item.unitPrice),
-                                formatPercent(item.vat) + QStringLiteral(" %"),
-                                QStringLiteral("$ ") + formatAmount(itemTotal(item))},
-                               regular, QColor(), width, font);
+        items << QStringList{quantity + QStringLiteral(" x ") + item.description, AppUtils::formatDate(item.date), quantity,
+                             QStringLiteral("$ ") + AppUtils::formatDecimal(item.unitPrice),
+                             formatPercent(item.vat) + QStringLiteral(" %"),
+                             QStringLiteral("$ ") + formatAmount(itemTotal(item))};
     }
+    QList<qreal> needed(titles.size(), 0);
+    measureCells({titles}, font.bold(), font, needed);
+    measureCells(items, regular, font, needed);
+    const QList<qreal> widths = columnWidths(needed, width);
+    PdfTable table;
+    table.header = tableRow(titles, font.bold(), primaryColor, widths, font);
+    for (const QStringList &cells : std::as_const(items))
+        table.rows << tableRow(cells, regular, QColor(), widths, font);
     return table;
 }
 
@@ -334,6 +400,7 @@ QByteArray PdfInvoiceApi::render(const Invoice &invoice)
 {
     // Both assets first: a missing one ends the document before anything is drawn or saved.
     const QString family = loadFontFamily();
+    const QStringList fallbacks = loadFallbackFamilies();
     const Logo logo = loadLogo();
 
     QByteArray bytes;
@@ -349,7 +416,7 @@ QByteArray PdfInvoiceApi::render(const Invoice &invoice)
         throw std::runtime_error("The PDF document could not be started");
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const PdfFont font(family, &writer);
+    const PdfFont font(family, &writer, fallbacks);
     const qreal width = writer.pageLayout().paintRectPixels(writer.resolution()).width();
     PdfPageFlow flow(writer, painter, buildFooter(invoice, width, font), font.pt(12));
     flow.add(logoBlock(logo, font), Qt::AlignHCenter);

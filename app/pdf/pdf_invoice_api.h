@@ -44,7 +44,8 @@ public:
     // Bold title, 2 mm, regular value; as wide as its content (a value wider than `maxWidth`
     // allows wraps), aligned at the bottom.
     static PdfBlock buildSimpleText(const QString &title, const QString &value, qreal maxWidth, const PdfFont &font);
-    // The title takes all the room the value leaves in the row.
+    // The title takes all the room the value leaves in the row; when the two do not fit side by side
+    // with 2 mm between them, the value stands under the title at the right edge.
     static PdfBlock buildText(const QString &title, const QString &value, qreal fullWidth,
                               const PdfTextOptions &options, const PdfFont &font);
 
@@ -59,4 +60,7 @@ public:
 
     // The packaged font; throws std::runtime_error when the asset is missing or unreadable.
     static QString loadFontFamily();
+    // The packaged fonts for the scripts Roboto lacks (Chinese, Korean, Thai), from
+    // "assets/fonts/fallback"; without them those letters are left to the system's own fonts.
+    static QStringList loadFallbackFamilies();
 };

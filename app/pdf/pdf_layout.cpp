@@ -3,17 +3,21 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
-PdfFont::PdfFont(QString family, QPaintDevice *device)
-    : m_family(std::move(family)), m_device(device), m_unitsPerPoint(device->logicalDpiY() / 72.0)
+PdfFont::PdfFont(QString family, QPaintDevice *device, QStringList fallbacks)
+    : m_family(std::move(family)), m_fallbacks(std::move(fallbacks)), m_device(device),
+      m_unitsPerPoint(device->logicalDpiY() / 72.0)
 {
 }
 
 QFont PdfFont::regular(qreal points) const
 {
-    QFont font(m_family);
+    QFont font;
+    font.setFamilies(QStringList{m_family} + m_fallbacks);
     font.setPointSizeF(points);
     // Glyph advances as the font designs them: the PDF is not drawn on a pixel grid.
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -47,13 +51,36 @@ PdfBlock text(const QString &text, const QFont &font, const QColor &color, const
 PdfBlock textBox(const QString &text, const QFont &font, qreal width, Qt::Alignment alignment, const PdfFont &pdfFont,
                  const QColor &color)
 {
-    const QFontMetricsF metrics(font, pdfFont.device());
-    const int flags = int(alignment) | Qt::TextWordWrap;
-    const qreal height = std::max(metrics.height(), metrics.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height());
+    // Lines break at words; a word wider than the box (an e-mail address, a link) breaks inside
+    // itself instead of running out of the box.
+    const QString shown = QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font, pdfFont.device());
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    // Only each line's text and place are kept: a long invoice has thousands of cells.
+    QList<std::pair<QPointF, QString>> lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString part = shown.mid(line.textStart(), line.textLength());
+        if (part.endsWith(QChar::LineSeparator))
+            part.chop(1);
+        lines.append({QPointF(line.naturalTextRect().x(), line.y() + line.ascent()), part});
+    }
+    height = std::max(height, QFontMetricsF(font, pdfFont.device()).height());
     return {QSizeF(width, height), [=](QPainter &p, QPointF at) {
                 p.setFont(font);
                 p.setPen(color);
-                p.drawText(QRectF(at, QSizeF(width, height)), flags, text);
+                for (const auto &[baseline, part] : lines)
+                    p.drawText(at + baseline, part);
             }};
 }
 

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,7 +20,8 @@ class PdfFont {
 public:
     static constexpr qreal defaultSize = 10; // points
 
-    PdfFont(QString family, QPaintDevice *device);
+    // `fallbacks`: the families that draw, in this order, the letters `family` has no glyph for.
+    PdfFont(QString family, QPaintDevice *device, QStringList fallbacks = {});
 
     QFont regular(qreal points = defaultSize) const;
     QFont bold(qreal points = defaultSize) const;
@@ -31,6 +33,7 @@ public:
 
 private:
     QString m_family;
+    QStringList m_fallbacks;
     QPaintDevice *m_device;
     qreal m_unitsPerPoint;
 };
@@ -52,7 +55,8 @@ namespace PdfLayout {
 
 // One line of text; with `maxWidth` set, a longer text wraps at words within that width.
 PdfBlock text(const QString &text, const QFont &font, const QColor &color, const PdfFont &pdfFont, qreal maxWidth = 0);
-// Text in a box of the given width, wrapped at words, aligned inside the box.
+// Text in a box of the given width, wrapped at words (inside a word only where it alone is wider
+// than the box), aligned inside the box; the box grows downwards to hold every line.
 PdfBlock textBox(const QString &text, const QFont &font, qreal width, Qt::Alignment alignment, const PdfFont &pdfFont,
                  const QColor &color = Qt::black);
 PdfBlock gap(qreal height);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -86,16 +87,34 @@ public:
     // What a barcode scanner reads on page 1, rendered at `dpi`.
     std::optional<QString> scanCodes(int dpi = 200) const
     {
-        const QString prefix = m_dir.filePath(QStringLiteral("page"));
-        if (!run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                              QStringLiteral("-singlefile"), QStringLiteral("-png"), m_file, prefix}))
+        const auto png = renderPage(1, dpi);
+        if (!png)
             return std::nullopt;
-        return run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), prefix + QStringLiteral(".png")},
-                   true);
+        return run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), *png}, true);
+    }
+
+    // Page `page` (from 1) as a viewer draws it at `dpi`: what is clipped away is not there.
+    std::optional<QImage> pageImage(int page, int dpi) const
+    {
+        const auto png = renderPage(page, dpi);
+        if (!png)
+            return std::nullopt;
+        const QImage image(*png);
+        return image.isNull() ? std::nullopt : std::optional<QImage>(image);
     }
 
 private:
+    // The PNG file of one rendered page.
+    std::optional<QString> renderPage(int page, int dpi) const
+    {
+        const QString prefix = m_dir.filePath(QStringLiteral("page%1-%2").arg(page).arg(dpi));
+        if (!run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                              QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                              QStringLiteral("-singlefile"), QStringLiteral("-png"), m_file, prefix}))
+            return std::nullopt;
+        return prefix + QStringLiteral(".png");
+    }
+
     static std::optional<QString> run(const QString &tool, const QStringList &args, bool anyExit = false)
     {
         if (!has(tool))

@@ -7,6 +7,7 @@
 #include "support/run_task.h"
 #include "platform/plugin_registry.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -37,7 +38,62 @@ QStringList linesWith(const QString &text, const QString &needle)
     return out;
 }
 
+// Whether both ends of a word left ink on the rendered page. A glyph drawn outside its box is
+// clipped away there and leaves none, while pdftotext still reads it. Half an average glyph at
+// each end is enough to hold ink of the first and last glyph and too little to reach a neighbour.
+bool drawnInFull(const QImage &page, const QRectF &box, qsizetype letters)
+{
+    const QRect area = box.toAlignedRect();
+    if (!page.rect().contains(area) || letters == 0)
+        return false;
+    int lightest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            lightest = std::max(lightest, qGray(page.pixel(x, y)));
+    // Ink stands out from the box's background (white, or the table header's colour); the grey
+    // rules do not.
+    const auto inked = [&](int from, int to) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = from; x <= to; ++x)
+                if (lightest - qGray(page.pixel(x, y)) > 80)
+                    return true;
+        return false;
+    };
+    const int end = std::max(1, int(box.width() / letters / 2));
+    return inked(area.left(), area.left() + end) && inked(area.right() - end, area.right());
+}
+
+// The first two words drawn over each other, or nothing.
+QString overlapping(const QList<PdfReader::Word> &words)
+{
+    for (qsizetype i = 0; i < words.size(); ++i)
+        for (qsizetype j = i + 1; j < words.size(); ++j) {
+            const auto &a = words[i];
+            const auto &b = words[j];
+            // Boxes of neighbouring lines may touch; a real overlap is more than a sliver.
+            const QRectF shared = a.box.intersected(b.box);
+            if (a.page == b.page && !shared.isEmpty() && shared.width() >= 0.5 && shared.height() >= 1)
+                return a.text + QStringLiteral(" / ") + b.text;
+        }
+    return {};
+}
+
+// Whether the characters of `needle` all come, in order, in `text` (other text may stand between).
+bool holdsInOrder(const QString &text, const QString &needle)
+{
+    qsizetype at = 0;
+    for (const QChar c : needle) {
+        at = text.indexOf(c, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Invoice)
 
 class TestPdfInvoiceApi : public QObject {
     Q_OBJECT
@@ -329,19 +385,58 @@ private Q_SLOTS:
         const QRectF page(QPointF(0, 0), read->pageSize);
         for (const auto &word : read->words)
             QVERIFY2(page.contains(word.box), qPrintable(word.text));
-        for (qsizetype i = 0; i < read->words.size(); ++i)
-            for (qsizetype j = i + 1; j < read->words.size(); ++j) {
-                const auto &a = read->words[i];
-                const auto &b = read->words[j];
-                // Boxes of neighbouring lines may touch; a real overlap is more than a sliver.
-                const QRectF shared = a.box.intersected(b.box);
-                QVERIFY2(a.page != b.page || shared.isEmpty() || shared.width() < 0.5 || shared.height() < 1,
-                         qPrintable(a.text + QStringLiteral(" / ") + b.text));
-            }
+        QCOMPARE(overlapping(read->words), QString());
         int addressWords = 0;
         for (const auto &word : read->words)
             addressWords += word.page == 1 && word.text == QStringLiteral("Liberdade,");
         QCOMPARE(addressWords, 2); // supplier block and footer
+    }
+
+    // Texts with no room to break in their box: every glyph of the page is drawn, none cut at the
+    // edge of its box, no character dropped, and an amount never runs into its label.
+    void everyWordIsDrawnInFull_data()
+    {
+        QTest::addColumn<Invoice>("invoice");
+        QTest::addColumn<QString>("printed");
+        Invoice email = InvoiceExamples::worked();
+        email.customer.email =
+            QStringLiteral("maria.fernanda.albuquerque.de.sousa.coutinho@reservations.example-hotels.org");
+        QTest::newRow("guest e-mail") << email << email.customer.email;
+        Invoice link = InvoiceExamples::worked();
+        link.supplier.paymentInfo = QStringLiteral("https://pay.example.com/corvane/checkout?session="
+                                                   "4f9c2b7e1d3a48c6b5e0a9f7d2c1b3e4a5f6d7c8b9a0e1f2a3b4c5d6e7f8a9b0c1d2e3f4a5b6");
+        QTest::newRow("payment link") << link << link.supplier.paymentInfo;
+        Invoice quantity = InvoiceExamples::worked();
+        quantity.items[0].quantity = 2147483647;
+        QTest::newRow("largest quantity") << quantity
+                                          << QStringLiteral("2147483647 $ 73205570042.58 Total amount due $ 73205570062.35");
+        Invoice price = InvoiceExamples::worked();
+        price.items[0].unitPrice = 98765432109.87;
+        QTest::newRow("price in the billions") << price << QStringLiteral("$ 98765432109.87 $ 217283950641.71");
+    }
+    void everyWordIsDrawnInFull()
+    {
+        QFETCH(Invoice, invoice);
+        QFETCH(QString, printed);
+        REQUIRE_TOOL("pdftotext");
+        REQUIRE_TOOL("pdftoppm");
+        const PdfReader reader(PdfInvoiceApi::render(invoice));
+        const auto read = reader.words();
+        QVERIFY(read);
+        const auto page = reader.pageImage(1, 150);
+        QVERIFY(page);
+        const qreal scale = page->width() / read->pageSize.width();
+        QString all;
+        for (const auto &word : read->words) {
+            if (word.page != 1)
+                continue;
+            const QRectF box(word.box.topLeft() * scale, word.box.bottomRight() * scale);
+            QVERIFY2(drawnInFull(*page, box, word.text.size()), qPrintable(word.text));
+            QVERIFY2(!word.text.contains(QRegularExpression(QStringLiteral("\\S\\$"))), qPrintable(word.text));
+            all += word.text;
+        }
+        QVERIFY2(holdsInOrder(all, QString(printed).remove(QLatin1Char(' '))), qPrintable(all));
+        QCOMPARE(overlapping(read->words), QString());
     }
 
     // The document embeds its own font, so a viewer without Roboto shows the same page.
@@ -354,6 +449,39 @@ private Q_SLOTS:
         QVERIFY2(!roboto.isEmpty(), qPrintable(*fonts));
         for (const QString &line : roboto)
             QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(line)); // emb column
+    }
+
+    // Names and addresses in the scripts a hotel sees daily print with their own glyphs, never as
+    // empty boxes, from fonts the document carries: a missing glyph reads back as nothing.
+    void everyScriptPrintsItsGlyphs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("Chinese") << QStringLiteral("张伟") << QStringLiteral("北京市朝阳区建国路88号");
+        QTest::newRow("Korean") << QStringLiteral("김민준") << QStringLiteral("서울특별시 중구 세종대로 110");
+        QTest::newRow("Thai") << QStringLiteral("สมชาย ใจดี") << QStringLiteral("99 ถนนสุขุมวิท กรุงเทพมหานคร 10110");
+    }
+    void everyScriptPrintsItsGlyphs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        REQUIRE_TOOL("pdftotext");
+        REQUIRE_TOOL("pdffonts");
+        Invoice invoice = InvoiceExamples::worked();
+        invoice.customer.guestName = name;
+        invoice.supplier.address = address;
+        const PdfReader reader(PdfInvoiceApi::render(invoice));
+        const auto text = reader.text();
+        QVERIFY(text);
+        QVERIFY2(text->contains(name), qPrintable(*text));
+        QCOMPARE(text->count(address), 2); // supplier block and footer
+        const auto fonts = reader.fonts();
+        QVERIFY(fonts);
+        static const QRegularExpression columns(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"));
+        const QStringList lines = fonts->split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY2(lines.size() > 1, qPrintable(*fonts)); // Roboto and the script's own font
+        for (const QString &line : lines)
+            QVERIFY2(columns.match(line).captured(1) == QStringLiteral("yes"), qPrintable(line)); // emb
     }
 
     // A missing asset ends the invoice before the save dialog opens.
