@@ -85,15 +85,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("entries");
-        QTest::newRow("en_US") << "en_US" << "english.ts" << 58;
-        QTest::newRow("nl") << "nl" << "dutch.ts" << 250;
-        QTest::newRow("fr") << "fr" << "french.ts" << 251;
-        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 250;
-        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 251;
-        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 251;
-        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 251;
-        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 251;
-        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 251;
+        QTest::newRow("en_US") << "en_US" << "english.ts" << 59;
+        QTest::newRow("nl") << "nl" << "dutch.ts" << 251;
+        QTest::newRow("fr") << "fr" << "french.ts" << 252;
+        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 251;
+        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 252;
+        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 252;
+        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 252;
+        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 252;
+        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 252;
     }
     void tablesHoldTheirKeys()
     {
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(int, entries);
         const QStringList all = keysOf(QStringLiteral("french.ts"));
-        QCOMPARE(all.size(), 251);
+        QCOMPARE(all.size(), 252);
         const QStringList own = keysOf(file);
         QCOMPARE(own.size(), entries);
         QCOMPARE(QSet<QString>(own.begin(), own.end()).size(), entries);

@@ -1003,5 +1003,9 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Zadejte procento ubytovacího poplatku</translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>Cloud není dostupný, proto nebylo nic smazáno. Zkuste obnovení znovu, až bude recepce online</translation>
+    </message>
 </context>
 </TS>

@@ -1003,5 +1003,9 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Voer het percentage toeristenbelasting in</translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>De cloud is niet bereikbaar, dus er is niets verwijderd. Probeer de reset opnieuw wanneer de balie online is</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,9 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Please enter occupancy tax percentage</translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</translation>
+    </message>
 </context>
 </TS>

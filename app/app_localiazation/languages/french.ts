@@ -1007,5 +1007,9 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Veuillez saisir le pourcentage de la taxe de séjour</translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>Le cloud est injoignable, rien n&apos;a donc été supprimé. Réessayez la réinitialisation quand la réception est en ligne</translation>
+    </message>
 </context>
 </TS>

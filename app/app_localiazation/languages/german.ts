@@ -1007,5 +1007,9 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Bitte den Beherbergungssteuersatz eingeben</translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>Die Cloud ist nicht erreichbar, daher wurde nichts gelöscht. Versuchen Sie das Zurücksetzen erneut, wenn die Rezeption online ist</translation>
+    </message>
 </context>
 </TS>

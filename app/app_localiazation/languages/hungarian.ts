@@ -1007,5 +1007,9 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Adja meg az idegenforgalmi adó százalékát</translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>A felhő nem érhető el, ezért semmi sem lett törölve. Próbálja újra a visszaállítást, amikor a recepció online</translation>
+    </message>
 </context>
 </TS>

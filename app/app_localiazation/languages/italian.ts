@@ -1007,5 +1007,9 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Inserire la percentuale della tassa di soggiorno</translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>Il cloud non è raggiungibile, quindi non è stato eliminato nulla. Riprova il ripristino quando la reception è online</translation>
+    </message>
 </context>
 </TS>

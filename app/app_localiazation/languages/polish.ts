@@ -1007,5 +1007,9 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Wprowadź procent opłaty miejscowej</translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>Nie można połączyć się z chmurą, więc nic nie zostało usunięte. Spróbuj ponownie zresetować, gdy recepcja będzie online</translation>
+    </message>
 </context>
 </TS>

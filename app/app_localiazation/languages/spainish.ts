@@ -1007,5 +1007,9 @@
         <source>Please enter occupancy tax percentage</source>
         <translation>Introduzca el porcentaje del impuesto de ocupación</translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>No se puede acceder a la nube, así que no se eliminó nada. Vuelva a intentar el restablecimiento cuando la recepción esté en línea</translation>
+    </message>
 </context>
 </TS>

@@ -173,7 +173,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog || !dialog->isVisible());
         QCOMPARE(cloudPaths(desk, "rooms"), QStringList{"rooms/other"});
         QCOMPARE(cloudPaths(desk, "roomrange"), QStringList{"roomrange/other"});
-        // The database was recreated empty, and the room list shows it.
+        // The current server's rows are gone, and the room list shows it.
         QVERIFY(desk.localRooms().isEmpty());
         QVERIFY(findController<StatusController>()->statusData.value().isEmpty());
     }
@@ -211,6 +211,25 @@ private Q_SLOTS:
         QVERIFY2(dialog->errorText().startsWith(QStringLiteral("Reset failed: ")), qPrintable(dialog->errorText()));
         QVERIFY(dialog->errorText().contains(QStringLiteral("write refused")));
         QVERIFY(!dialog->isBusy());
+        QCOMPARE(desk.localRoomNumbers(), QStringList{"101"});
+        QCOMPARE(desk.cloudDocuments("rooms").size(), 1);
+    }
+
+    void withoutTheCloudTheResetIsRefusedOnThePage()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom("101");
+        desk.connectivity()->isOnline = false;
+        SettingsScreen *screen = openSettings(desk);
+        QPointer<SettingsDialog> dialog = tapForDialog(screen, QStringLiteral("Reset Settings"));
+        QVERIFY(dialog);
+
+        QSignalSpy finished(screen, &SettingsScreen::resetFinished);
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+        QVERIFY(!finished.isEmpty() || finished.wait(10000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(desk.snackBars(), QStringList{"The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online"});
         QCOMPARE(desk.localRoomNumbers(), QStringList{"101"});
         QCOMPARE(desk.cloudDocuments("rooms").size(), 1);
     }
