@@ -183,6 +183,27 @@ void oneAfterTheOther(CloudSyncFixture &desk, const QString &held, const std::fu
     QVERIFY(next.finish());
 }
 
+// Room 301 in both stores: the reset has it to delete.
+RoomModel storeSyncedRoom301(CloudStore &cloud)
+{
+    const RoomModel room = SyncRecords::room("R-301", "301", 1);
+    runTask(DatabaseHelper().insertRoom(room));
+    runTask(cloud.set(CloudSync::roomPath(room.id), CloudSync::roomFields(room)));
+    return room;
+}
+
+// The reset and `other` in turn: the first is held at its commit (the reset's at room 301, the
+// other's at a path holding `otherHeld`) while the second is asked.
+void takeTurns(CloudSyncFixture &desk, bool resetFirst, const std::function<StartedTask()> &other, const QString &otherHeld)
+{
+    auto resetter = std::make_shared<ServerDataReset>();
+    const std::function<StartedTask()> reset = [resetter] { return StartedTask(resetter->resetAll()); };
+    if (resetFirst)
+        oneAfterTheOther(desk, QStringLiteral("rooms/R-301"), reset, other);
+    else
+        oneAfterTheOther(desk, otherHeld, other, reset);
+}
+
 QCoro::Task<bool> checkIn(QString number)
 {
     StatusRepo repo;
@@ -394,12 +415,9 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, resetFirst);
         CloudSyncFixture desk;
-        ServerDataReset resetter; // outlives its task
         DatabaseHelper db;
-        // Room 301 is in both stores; what waits beside it goes out with the push.
-        RoomModel room = SyncRecords::room("R-301", "301", 1);
-        runTask(db.insertRoom(room));
-        runTask(desk.cloud->set(CloudSync::roomPath(room.id), CloudSync::roomFields(room)));
+        // What waits beside room 301 goes out with the push.
+        const RoomModel room = storeSyncedRoom301(*desk.cloud);
         const QHash<QString, QString> pushed{{"room", "rooms/R-302"}, {"stay", "guestData"}, {"range", "roomrange"}, {"call", "wakeup/"}};
         if (kind == QLatin1String("room"))
             runTask(db.insertRoom(SyncRecords::room("R-302", "302", 0)));
@@ -410,12 +428,7 @@ private Q_SLOTS:
         if (kind == QLatin1String("call"))
             runTask(db.insertWakeUp(SyncRecords::wakeUp("W-1")));
 
-        const std::function<StartedTask()> push = [] { return StartedTask(CloudSync::pushWaiting()); };
-        const std::function<StartedTask()> reset = [&resetter] { return StartedTask(resetter.resetAll()); };
-        if (resetFirst)
-            oneAfterTheOther(desk, room.id, reset, push);
-        else
-            oneAfterTheOther(desk, pushed.value(kind), push, reset);
+        takeTurns(desk, resetFirst, [] { return StartedTask(CloudSync::pushWaiting()); }, pushed.value(kind));
         if (QTest::currentTestFailed())
             return;
 
@@ -442,18 +455,10 @@ private Q_SLOTS:
         QFETCH(bool, resetFirst);
         QFETCH(QString, left);
         CloudSyncFixture desk;
-        ServerDataReset resetter; // outlives its task
-        RoomModel room = SyncRecords::room("R-301", "301", 1);
-        runTask(desk.database.db.insertRoom(room));
-        runTask(desk.cloud->set(CloudSync::roomPath(room.id), CloudSync::roomFields(room)));
+        storeSyncedRoom301(*desk.cloud);
 
-        const std::function<StartedTask()> clerk = [write] { return StartedTask(clerkWrite(write)); };
-        const std::function<StartedTask()> reset = [&resetter] { return StartedTask(resetter.resetAll()); };
         const QHash<QString, QString> written{{"check-in", "guestData"}, {"wake-up call", "wakeup/"}, {"room range", "roomrange"}};
-        if (resetFirst)
-            oneAfterTheOther(desk, room.id, reset, clerk);
-        else
-            oneAfterTheOther(desk, written.value(write), clerk, reset);
+        takeTurns(desk, resetFirst, [write] { return StartedTask(clerkWrite(write)); }, written.value(write));
         if (QTest::currentTestFailed())
             return;
 
