@@ -29,6 +29,10 @@ public:
 
     // One-shot read: from the server, or from the local cache when the server is out of reach.
     virtual QCoro::Task<QList<CloudDocument>> get(CloudQuery query) = 0;
+    // One-shot read that must reach the server (the desk's own writes still waiting for it laid
+    // over its answer): fails with CloudError Unavailable instead of answering from a cache. A
+    // store without a cache is its own server.
+    virtual QCoro::Task<QList<CloudDocument>> getFromServer(CloudQuery query) { return get(std::move(query)); }
     // A collection-group read: every document of every collection whose last segment is
     // `query.collection` (a collection id such as "guestData"), filtered by equalities; no limit.
     // Cloud Firestore needs a collection-group index on the filtered field

@@ -408,9 +408,19 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::getGroup(CloudQuery query
 
 QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::get(CloudQuery query)
 {
+    return readCollection(std::move(query), true);
+}
+
+QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::getFromServer(CloudQuery query)
+{
+    return readCollection(std::move(query), false);
+}
+
+QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::readCollection(CloudQuery query, bool cacheAllowed)
+{
     CloudPath::requireCollection(query.collection);
     // While the server is known to be away, the cache holds the desk's queued changes.
-    if (m_serverAway && pendingWrites() > 0)
+    if (cacheAllowed && m_serverAway && pendingWrites() > 0)
         co_return co_await fromCache(query);
     // Writes queued when the read starts: the replay may commit them while the read is under
     // way, so the server's answer need not show them yet.
@@ -424,7 +434,7 @@ QCoro::Task<QList<CloudDocument>> FirestoreCloudStore::get(CloudQuery query)
     try {
         answer = co_await call("POST", suffix, QJsonDocument(queryBody(query)).toJson(QJsonDocument::Compact));
     } catch (const CloudError &e) {
-        if (e.code() != CloudError::Code::Unavailable)
+        if (e.code() != CloudError::Code::Unavailable || !cacheAllowed)
             throw;
         offline = true;
     }

@@ -27,6 +27,7 @@ public:
     ~FirestoreCloudStore() override;
 
     QCoro::Task<QList<CloudDocument>> get(CloudQuery query) override;
+    QCoro::Task<QList<CloudDocument>> getFromServer(CloudQuery query) override;
     QCoro::Task<QList<CloudDocument>> getGroup(CloudQuery query) override;
     QCoro::Task<std::optional<CloudDocument>> getDocument(QString path) override;
     QCoro::Task<> commit(CloudWriteBatch batch) override;
@@ -65,6 +66,8 @@ private:
     // The server answered: what waits can go now rather than at the next back-off.
     void serverAnswered();
     QCoro::Task<QList<CloudDocument>> fromCache(CloudQuery query);
+    // get() and getFromServer(): without `cacheAllowed` an unreachable server fails the read.
+    QCoro::Task<QList<CloudDocument>> readCollection(CloudQuery query, bool cacheAllowed);
     QCoro::Task<QList<CloudDocument>> runGroupQuery(CloudQuery query);
     void logSkipped(const QStringList &warnings);
     QCoro::Task<> replay();

@@ -159,6 +159,10 @@ QCoro::Task<bool> StatusRepo::addGuestWrite(bool online, GuestInfoModel given, R
             // Stored waiting (sync 0) and marked synced once the cloud has it: a failed cloud
             // write leaves the rows for the push, and a download meanwhile leaves them alone.
             auto guard = co_await deskLock().lock();
+            // A reset that went first has removed the room: no stay without its room.
+            const QStringList roomIds{r.id};
+            if ((co_await dbHelper.getRoomsByIds(roomIds)).isEmpty())
+                continue;
             RoomModel waitingRoom = room;
             GuestInfoModel waitingStay = stay;
             waitingRoom.sync = 0;

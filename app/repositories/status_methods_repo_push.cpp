@@ -335,13 +335,22 @@ QCoro::Task<> StatusRepo::syncRoomRange()
         if (ranges.isEmpty())
             co_return;
         Logger::debug(QStringLiteral("Room ranges to sync: ") + QString::number(ranges.size()));
-        for (const RoomRangeModel &range : ranges) {
-            if (setAsideIfInvalid(QStringLiteral("room range"), range.id))
+        for (const RoomRangeModel &listed : ranges) {
+            if (setAsideIfInvalid(QStringLiteral("room range"), listed.id))
                 continue;
+            RoomRangeModel range;
             {
                 // Looked up under the lock, just before the write: a range of the same text that
                 // the clerk added online, or another desk added, while this push waited is seen.
                 auto guard = co_await deskLock().lock();
+                // The row too: one a reset removed while this push waited is not written back.
+                std::optional<RoomRangeModel> waiting;
+                for (const RoomRangeModel &row : co_await dbHelper.getRoomRangeWithZero(ipAddress))
+                    if (row.id == listed.id)
+                        waiting = row;
+                if (!waiting)
+                    continue;
+                range = *waiting;
                 std::optional<CloudDocument> other;
                 bool ours = false;
                 for (const CloudDocument &doc : co_await firestore->get(

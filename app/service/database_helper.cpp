@@ -24,6 +24,21 @@ QCoro::Task<> DatabaseHelper::deleteDatabaseFile()
     return DatabaseWorker::instance().closeAndDelete();
 }
 
+QCoro::Task<> DatabaseHelper::deleteServerRows(QString ipAddress, QStringList settledDeletions)
+{
+    return DatabaseOperation::inTransaction<void>(QStringLiteral("deleteServerRows"), [ipAddress, settledDeletions](SqliteConnection &db) {
+        // An acknowledged record has no address left, so it stays with the history.
+        const QStringList tables{QStringLiteral("rooms"), QStringLiteral("guestData"), QStringLiteral("roomrange"),
+                                 QStringLiteral("wakeup"), QStringLiteral("queued_message"), QStringLiteral("display_name"),
+                                 QStringLiteral("mandatory_fields"), QStringLiteral("language_selections"),
+                                 QStringLiteral("invoice_info")};
+        for (const QString &table : tables)
+            db.remove(table, QStringLiteral("ipAddress = ?"), {ipAddress});
+        for (const QString &id : settledDeletions)
+            db.remove(QStringLiteral("pending_deletions"), QStringLiteral("id = ?"), {id});
+    });
+}
+
 QCoro::Task<QList<QVariantMap>> DatabaseHelper::rawQuery(QString sql, QVariantList args)
 {
     return DatabaseWorker::instance().run<QList<QVariantMap>>(

@@ -38,6 +38,11 @@ public:
     // Closes the database and deletes the file with its "-wal", "-shm" and "-journal"
     // companions. Never throws. The next operation starts a new, empty database.
     QCoro::Task<> deleteDatabaseFile();
+    // The reset of one call server, in one transaction: its rooms, stays, room ranges, wake-up
+    // calls, unacknowledged queued records and per-server settings go, with the pending
+    // deletions of `settledDeletions` (wake-up calls the cloud no longer has). Other servers'
+    // rows, the other pending deletions, acknowledged records and the invoice numbers stay.
+    QCoro::Task<> deleteServerRows(QString ipAddress, QStringList settledDeletions);
     // One statement on the shared database, outside any transaction (the guest search).
     QCoro::Task<QList<QVariantMap>> rawQuery(QString sql, QVariantList args = {});
     // rawQuery() for the search: only the text form of each row's first column ("null" for no

@@ -85,15 +85,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("entries");
-        QTest::newRow("en_US") << "en_US" << "english.ts" << 62;
-        QTest::newRow("nl") << "nl" << "dutch.ts" << 254;
-        QTest::newRow("fr") << "fr" << "french.ts" << 255;
-        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 254;
-        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 255;
-        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 255;
-        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 255;
-        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 255;
-        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 255;
+        QTest::newRow("en_US") << "en_US" << "english.ts" << 63;
+        QTest::newRow("nl") << "nl" << "dutch.ts" << 255;
+        QTest::newRow("fr") << "fr" << "french.ts" << 256;
+        QTest::newRow("cs_CZ") << "cs_CZ" << "czech.ts" << 255;
+        QTest::newRow("de_DE") << "de_DE" << "german.ts" << 256;
+        QTest::newRow("hu_HU") << "hu_HU" << "hungarian.ts" << 256;
+        QTest::newRow("it_IT") << "it_IT" << "italian.ts" << 256;
+        QTest::newRow("pl_PL") << "pl_PL" << "polish.ts" << 256;
+        QTest::newRow("es_ES") << "es_ES" << "spainish.ts" << 256;
     }
     void tablesHoldTheirKeys()
     {
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(int, entries);
         const QStringList all = keysOf(QStringLiteral("french.ts"));
-        QCOMPARE(all.size(), 255);
+        QCOMPARE(all.size(), 256);
         const QStringList own = keysOf(file);
         QCOMPARE(own.size(), entries);
         QCOMPARE(QSet<QString>(own.begin(), own.end()).size(), entries);

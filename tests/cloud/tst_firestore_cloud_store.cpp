@@ -393,6 +393,35 @@ private Q_SLOTS:
         QCOMPARE(fake.requests().size(), 0);
     }
 
+    void aServerOnlyReadNeverAnswersFromTheCache()
+    {
+        VirtualClock clock;
+        const QList<CloudDocument> serverRooms{{"rooms/r1", {{"guestName", "vacant"}}}};
+        FakeHttpServer fake([&](const FakeHttpServer::Request &r) {
+            return FakeHttpServer::Answer{200, r.path.endsWith(":runQuery") ? queryAnswer(m_emulator.projectId(), serverRooms) : "{}"};
+        });
+        TcpProxy network(fake.port());
+        FirestoreCloudStore desk(options(QStringLiteral("127.0.0.1:%1").arg(network.port())), cacheFile());
+        QCOMPARE(runTask(desk.getFromServer(CloudQuery("rooms"))).size(), 1);
+        network.setOnline(false);
+        runTask(desk.set("rooms/r2", {{"guestName", "Bo Kim"}}));
+        QCOMPARE(runTask(desk.get(CloudQuery("rooms"))).size(), 2);
+
+        bool unavailable = false;
+        try {
+            runTask(desk.getFromServer(CloudQuery("rooms")));
+        } catch (const CloudError &e) {
+            unavailable = e.code() == CloudError::Code::Unavailable;
+        }
+        QVERIFY(unavailable);
+        // Asked of the server although nothing told the desk it is back; the desk's waiting
+        // write lies over the answer.
+        network.setOnline(true);
+        const int asked = int(fake.requests().size());
+        QCOMPARE(runTask(desk.getFromServer(CloudQuery("rooms"))).size(), 2);
+        QVERIFY(fake.requests().size() > asked);
+    }
+
     void signsInSendsAndRefreshesTheIdToken()
     {
         VirtualClock clock;

@@ -1,11 +1,20 @@
 // The reset of the clerk's data against both cloud backends: only the current call server's
-// rooms, stays, room ranges and wake-up calls go, in batches the store accepts, and the local
-// database file goes only after every batch is in.
+// rooms, stays, room ranges and wake-up calls go, in batches the store accepts, and its local
+// rows go only after every batch is in; other servers' rows and the invoice numbers stay. The
+// reset takes its turn with pushes and clerk writes, and refuses to run without the cloud.
 #include "cloud/firestore_cloud_store.h"
 #include "repositories/cloud_sync_support.h"
 #include "repositories/server_data_reset.h"
+#include "repositories/settings_methods_repo.h"
+#include "repositories/status_methods_repo.h"
+#include "repositories/wakeup_methods_repo.h"
+#include "service/invoice_numbers.h"
 #include "support/cloud_sync_fixture.h"
+#include "support/fake_http_server.h"
 #include "support/firestore_emulator.h"
+#include "support/started_task.h"
+#include "support/sync_records.h"
+#include "support/tcp_proxy.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +84,150 @@ RoomModel localRoom(const QString &number, const QString &address)
     room.sync = 0;
     return room;
 }
+
+// What a store holds of the current call server, kind by kind.
+QString summary(qsizetype rooms, qsizetype stays, qsizetype ranges, qsizetype calls)
+{
+    return QStringLiteral("rooms %1, stays %2, ranges %3, calls %4").arg(rooms).arg(stays).arg(ranges).arg(calls);
+}
+QString cloudHolds(CloudStore &store)
+{
+    const auto of = [&store](const QString &collection) {
+        return runTask(store.get(CloudQuery(collection).whereEqual("ipAddress", current))).size();
+    };
+    const qsizetype stays = runTask(store.getGroup(CloudQuery("guestData").whereEqual("ipAddress", current))).size();
+    return summary(of("rooms"), stays, of("roomrange"), of("wakeup"));
+}
+QString localHolds()
+{
+    DatabaseHelper db;
+    return summary(runTask(db.getRooms(current)).size(), runTask(db.getAllGuests(current)).size(),
+                   runTask(db.getRoomRange(current)).size(), runTask(db.getWakeUpCalls(current)).size());
+}
+const QString nothingLeft = summary(0, 0, 0, 0);
+
+// Every local row of `address` that a reset could touch, to compare before and after.
+QList<QVariantMap> localRowsOf(const QString &address)
+{
+    DatabaseHelper db;
+    QList<QVariantMap> rows;
+    for (const RoomModel &room : runTask(db.getRooms(address)))
+        rows << room.toJson();
+    for (const GuestInfoModel &stay : runTask(db.getAllGuests(address)))
+        rows << stay.toJson();
+    for (const RoomRangeModel &range : runTask(db.getRoomRange(address)))
+        rows << range.toMap();
+    for (const WakeUpModel &call : runTask(db.getWakeUpCalls(address)))
+        rows << call.toMap();
+    for (const MessagesQueuedModel &record : runTask(db.getUnsyncMsgs(address)))
+        rows << record.toJson();
+    if (const auto order = runTask(db.getDisplayName(address)))
+        rows << QVariantMap{{"displayName", *order}};
+    if (const auto info = runTask(db.getInvoiceInfo(address)))
+        rows << info->toJson();
+    return rows;
+}
+
+// One row of every kind for `address`, each waiting for its push, its settings, and two
+// records its call server has not acknowledged.
+void storeWaitingRows(const QString &address, const QString &tag)
+{
+    DatabaseHelper db;
+    RoomModel room = SyncRecords::room("R-" + tag, "301", 0, "Ann Lee");
+    room.ipAddress = address;
+    GuestInfoModel stay = SyncRecords::stay(room.id, "301", 1, 0);
+    stay.ipAddress = address;
+    RoomRangeModel range = SyncRecords::range("U-" + tag, "301-302", 0);
+    range.ipAddress = address;
+    WakeUpModel call = SyncRecords::wakeUp("W-" + tag);
+    call.ipAddress = address;
+    runTask(db.insertRoom(room));
+    runTask(db.insertGuest(stay));
+    runTask(db.insertRoomRange(range));
+    runTask(db.insertWakeUp(call));
+    runTask(db.insertQueueMessage("CHK0   301", address));
+    runTask(db.insertQueueMessage("NAM1 Ann Lee              301", address));
+    runTask(db.insertDisplayName(1, address));
+    InvoiceInfoModel info;
+    info.hotelName = "Hotel " + tag;
+    info.ipAddress = address;
+    runTask(db.insertInvoiceInfo(info));
+}
+
+// A wake-up call of `address` in the cloud that this desk cancelled offline: its deletion waits.
+void storePendingDeletion(CloudStore &store, const QString &address, const QString &id)
+{
+    runTask(store.set("wakeup/" + id, {{"id", id}, {"time", "07:00"}, {"date", "2026-03-08"}, {"destination", "102"}, {"ipAddress", address}}));
+    runTask(DatabaseHelper().insertPendingDeletion(id));
+}
+
+// A task started beside a held one has gone as far as it can: it ended, or it waits for the
+// desk lock.
+bool endedOrQueued(const StartedTask &task)
+{
+    return task.done() || CloudSync::deskLock().waiting() > 0;
+}
+
+// `first` runs until its commit of a path holding `held` is held; `second` then goes as far as
+// it can; then both end.
+void oneAfterTheOther(CloudSyncFixture &desk, const QString &held, const std::function<StartedTask()> &first,
+                      const std::function<StartedTask()> &second)
+{
+    desk.gate->holdNextCommit(held);
+    StartedTask started = first();
+    QVERIFY(desk.gate->waitUntilHeld());
+    StartedTask next = second();
+    QTRY_VERIFY(endedOrQueued(next));
+    desk.gate->release();
+    QVERIFY(started.finish());
+    QVERIFY(next.finish());
+}
+
+// Room 301 in both stores: the reset has it to delete.
+RoomModel storeSyncedRoom301(CloudStore &cloud)
+{
+    const RoomModel room = SyncRecords::room("R-301", "301", 1);
+    runTask(DatabaseHelper().insertRoom(room));
+    runTask(cloud.set(CloudSync::roomPath(room.id), CloudSync::roomFields(room)));
+    return room;
+}
+
+// The reset and `other` in turn: the first is held at its commit (the reset's at room 301, the
+// other's at a path holding `otherHeld`) while the second is asked.
+void takeTurns(CloudSyncFixture &desk, bool resetFirst, const std::function<StartedTask()> &other, const QString &otherHeld)
+{
+    auto resetter = std::make_shared<ServerDataReset>();
+    const std::function<StartedTask()> reset = [resetter] { return StartedTask(resetter->resetAll()); };
+    if (resetFirst)
+        oneAfterTheOther(desk, QStringLiteral("rooms/R-301"), reset, other);
+    else
+        oneAfterTheOther(desk, otherHeld, other, reset);
+}
+
+QCoro::Task<bool> checkIn(QString number)
+{
+    StatusRepo repo;
+    co_return co_await repo.addGuestData(number, "Ann Lee", "ann@example.com", "US", "2025550100", "+1", "2026-03-07",
+                                         "2026-03-09", "14:00", "2", "11:00", testWriteContext());
+}
+QCoro::Task<bool> bookWakeUp()
+{
+    WakeUpRepo repo;
+    co_return co_await repo.addWakeUpCall(SyncRecords::wakeUp("W-form"), testWriteContext());
+}
+QCoro::Task<bool> addRange()
+{
+    SettingRepo repo;
+    co_return co_await repo.addRoomRangeWithRooms("401-402", testWriteContext());
+}
+QCoro::Task<bool> clerkWrite(const QString &kind)
+{
+    if (kind == QLatin1String("check-in"))
+        return checkIn("301");
+    if (kind == QLatin1String("wake-up call"))
+        return bookWakeUp();
+    return addRange();
+}
 } // namespace
 
 class TestServerDataReset : public QObject {
@@ -142,10 +295,7 @@ private Q_SLOTS:
         QCOMPARE(std::accumulate(desk.cloud->commitSizes.begin(), desk.cloud->commitSizes.end(), 0), int(mine.size()));
         for (int size : desk.cloud->commitSizes)
             QVERIFY2(size <= CloudWriteBatch::maxWrites, qPrintable(QString::number(size)));
-        // The local file is gone, and the next use creates it again, empty.
-        QVERIFY(!QFile::exists(DatabaseHelper::databasePath()));
         QVERIFY(runTask(DatabaseHelper().getRooms(QString())).isEmpty());
-        QVERIFY(QFile::exists(DatabaseHelper::databasePath()));
     }
 
     void withoutACurrentServerNothingIsDeleted()
@@ -163,25 +313,157 @@ private Q_SLOTS:
         QCOMPARE(runTask(DatabaseHelper().getRooms(current)).size(), 1);
     }
 
-    void aFailedBatchKeepsTheLocalFile_data()
+    void aFailedBatchKeepsTheLocalRows()
     {
-        QTest::addColumn<bool>("failReads");
-        QTest::newRow("commit refused") << false;
-        QTest::newRow("read fails") << true;
-    }
-    void aFailedBatchKeepsTheLocalFile()
-    {
-        QFETCH(bool, failReads);
         CloudSyncFixture desk;
         seed(*desk.cloud, current, 2, 1, 1);
         runTask(desk.database.db.insertRoom(localRoom("101", current)));
-        desk.cloud->failWritesTo = failReads ? QString() : QStringLiteral("wakeup/");
-        desk.cloud->failReads = failReads;
+        desk.cloud->failWritesTo = QStringLiteral("wakeup/");
 
         QVERIFY_THROWS_EXCEPTION(std::exception, runTask(ServerDataReset().resetAll()));
 
-        QVERIFY(QFile::exists(DatabaseHelper::databasePath()));
         QCOMPARE(runTask(DatabaseHelper().getRooms(current)).size(), 1);
+    }
+
+    // --- what the reset keeps ---------------------------------------------------------------------
+
+    void otherServersRowsAndTheInvoiceNumbersStay()
+    {
+        CloudSyncFixture desk;
+        storeWaitingRows(current, "mine");
+        storeWaitingRows(other, "theirs");
+        storePendingDeletion(*desk.cloud, current, "W-mine-cancelled");
+        storePendingDeletion(*desk.cloud, other, "W-theirs-cancelled");
+        QCOMPARE(runTask(InvoiceNumbers::next(2026)), QStringLiteral("2026-0001"));
+        runTask(InvoiceNumbers::use("2026-0005"));
+        const QList<QVariantMap> theirs = localRowsOf(other);
+        QCOMPARE(theirs.size(), 8);
+
+        QCOMPARE(runTask(ServerDataReset().resetAll()), ServerDataReset::Outcome::Done);
+
+        QCOMPARE(localRowsOf(other), theirs);
+        QCOMPARE(localRowsOf(current), QList<QVariantMap>());
+        // The reset deleted the cancelled call of this server; the other's still waits for its push.
+        QCOMPARE(runTask(DatabaseHelper().getPendingDeletions()), QStringList{"W-theirs-cancelled"});
+        QCOMPARE(runTask(InvoiceNumbers::next(2026)), QStringLiteral("2026-0006"));
+
+        // The other server's rows still go out with its next push.
+        PreferenceStore::instance().setString(PreferenceKeys::ipAddress, other);
+        runTask(CloudSync::pushWaiting());
+        QVERIFY(runTask(desk.cloud->getDocument("rooms/R-theirs")));
+        QVERIFY(runTask(desk.cloud->getDocument("roomrange/U-theirs")));
+        QVERIFY(runTask(desk.cloud->getDocument("wakeup/W-theirs")));
+        QVERIFY(!runTask(desk.cloud->getDocument("wakeup/W-theirs-cancelled")));
+        QCOMPARE(runTask(desk.cloud->get(CloudQuery("rooms/R-theirs/guestData"))).size(), 1);
+    }
+
+    // --- the reset without the cloud ------------------------------------------------------------------
+
+    void withoutTheCloudNothingIsDeleted_data()
+    {
+        QTest::addColumn<QString>("cloud");
+        QTest::newRow("the network is down") << "offline";
+        QTest::newRow("the cloud's reads fail") << "reads fail";
+        QTest::newRow("the cloud server is out of reach, its cache is not") << "server away";
+    }
+    void withoutTheCloudNothingIsDeleted()
+    {
+        QFETCH(QString, cloud);
+        // A cloud server behind a network that is gone: its reads answer from the desk's cache.
+        FakeHttpServer server([](const FakeHttpServer::Request &r) {
+            return FakeHttpServer::Answer{200, r.path.endsWith(":runQuery") ? "[]" : "{}"};
+        });
+        TcpProxy network(server.port());
+        network.setOnline(false);
+        CloudSyncFixture::StoreFactory away;
+        if (cloud == QLatin1String("server away"))
+            away = [&network](const QString &folder) -> std::shared_ptr<CloudStore> {
+                CloudOptions options;
+                options.projectId = QStringLiteral("desk-test");
+                options.emulatorHost = QStringLiteral("127.0.0.1:%1").arg(network.port());
+                return std::make_shared<FirestoreCloudStore>(options, QDir(folder).filePath("firestore_cache.db"));
+            };
+        CloudSyncFixture desk(away);
+        storeWaitingRows(current, "mine");
+        QStringList mine;
+        if (cloud != QLatin1String("server away"))
+            mine = seed(*desk.cloud, current, 2, 1, 1);
+        desk.setOnline(cloud != QLatin1String("offline"));
+        desk.cloud->failReads = cloud == QLatin1String("reads fail");
+        const QList<QVariantMap> rows = localRowsOf(current);
+
+        QCOMPARE(runTask(ServerDataReset().resetAll()), ServerDataReset::Outcome::CloudUnreachable);
+
+        QCOMPARE(localRowsOf(current), rows);
+        desk.cloud->failReads = false;
+        QCOMPARE(missing(*desk.cloud, mine), QStringList());
+    }
+
+    // --- the reset and the writes under way ----------------------------------------------------------
+
+    void aPushAndTheResetTakeTurns_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("resetFirst");
+        for (const char *kind : {"room", "stay", "range", "call"}) {
+            QTest::addRow("%s: push held at its commit, reset asked", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("%s: push asked while the reset's commit is held", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+    void aPushAndTheResetTakeTurns()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, resetFirst);
+        CloudSyncFixture desk;
+        DatabaseHelper db;
+        // What waits beside room 301 goes out with the push.
+        const RoomModel room = storeSyncedRoom301(*desk.cloud);
+        const QHash<QString, QString> pushed{{"room", "rooms/R-302"}, {"stay", "guestData"}, {"range", "roomrange"}, {"call", "wakeup/"}};
+        if (kind == QLatin1String("room"))
+            runTask(db.insertRoom(SyncRecords::room("R-302", "302", 0)));
+        if (kind == QLatin1String("stay"))
+            runTask(db.insertGuest(SyncRecords::stay(room.id, "301", 1, 0)));
+        if (kind == QLatin1String("range"))
+            runTask(db.insertRoomRange(SyncRecords::range("U-1", "301-302", 0)));
+        if (kind == QLatin1String("call"))
+            runTask(db.insertWakeUp(SyncRecords::wakeUp("W-1")));
+
+        takeTurns(desk, resetFirst, [] { return StartedTask(CloudSync::pushWaiting()); }, pushed.value(kind));
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(cloudHolds(*desk.cloud), nothingLeft);
+        QCOMPARE(localHolds(), nothingLeft);
+    }
+
+    void aClerkWriteAndTheResetTakeTurns_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("resetFirst");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("wake-up call, reset asked during its cloud write") << "wake-up call" << false << nothingLeft;
+        QTest::newRow("room range, reset asked during its cloud write") << "room range" << false << nothingLeft;
+        QTest::newRow("check-in, reset asked during its cloud write") << "check-in" << false << nothingLeft;
+        // Asked while the reset runs, the write comes after it: whole in both stores, or not at all.
+        QTest::newRow("wake-up call asked during the reset") << "wake-up call" << true << summary(0, 0, 0, 1);
+        QTest::newRow("room range asked during the reset") << "room range" << true << summary(2, 0, 1, 0);
+        QTest::newRow("check-in of a room the reset removes") << "check-in" << true << nothingLeft;
+    }
+    void aClerkWriteAndTheResetTakeTurns()
+    {
+        QFETCH(QString, write);
+        QFETCH(bool, resetFirst);
+        QFETCH(QString, left);
+        CloudSyncFixture desk;
+        storeSyncedRoom301(*desk.cloud);
+
+        const QHash<QString, QString> written{{"check-in", "guestData"}, {"wake-up call", "wakeup/"}, {"room range", "roomrange"}};
+        takeTurns(desk, resetFirst, [write] { return StartedTask(clerkWrite(write)); }, written.value(write));
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(cloudHolds(*desk.cloud), left);
+        QCOMPARE(localHolds(), left);
     }
 };
 

@@ -52,26 +52,12 @@ public:
             QTimer::singleShot(0, QCoreApplication::instance(), [held] { held.resume(); });
     }
 
-    QCoro::Task<QList<CloudDocument>> get(CloudQuery query) override
+    QCoro::Task<QList<CloudDocument>> get(CloudQuery query) override { return read(std::move(query), &CloudStore::get); }
+    QCoro::Task<QList<CloudDocument>> getFromServer(CloudQuery query) override
     {
-        const bool held = takes(m_read, QStringList{query.collection});
-        if (held && m_read.when == When::BeforeWriting)
-            co_await Hold{this};
-        QList<CloudDocument> answer = co_await m_inner->get(std::move(query));
-        if (held && m_read.when == When::AfterWriting)
-            co_await Hold{this};
-        co_return answer;
+        return read(std::move(query), &CloudStore::getFromServer);
     }
-    QCoro::Task<QList<CloudDocument>> getGroup(CloudQuery query) override
-    {
-        const bool held = takes(m_read, QStringList{query.collection});
-        if (held && m_read.when == When::BeforeWriting)
-            co_await Hold{this};
-        QList<CloudDocument> answer = co_await m_inner->getGroup(std::move(query));
-        if (held && m_read.when == When::AfterWriting)
-            co_await Hold{this};
-        co_return answer;
-    }
+    QCoro::Task<QList<CloudDocument>> getGroup(CloudQuery query) override { return read(std::move(query), &CloudStore::getGroup); }
     QCoro::Task<std::optional<CloudDocument>> getDocument(QString path) override
     {
         if (takes(m_read, QStringList{path}))
@@ -110,6 +96,17 @@ private:
         void await_suspend(std::coroutine_handle<> handle) { store->m_waiting = handle; }
         void await_resume() const noexcept {}
     };
+    using Read = QCoro::Task<QList<CloudDocument>> (CloudStore::*)(CloudQuery);
+    QCoro::Task<QList<CloudDocument>> read(CloudQuery query, Read innerRead)
+    {
+        const bool held = takes(m_read, QStringList{query.collection});
+        if (held && m_read.when == When::BeforeWriting)
+            co_await Hold{this};
+        QList<CloudDocument> answer = co_await (m_inner.get()->*innerRead)(std::move(query));
+        if (held && m_read.when == When::AfterWriting)
+            co_await Hold{this};
+        co_return answer;
+    }
     static bool takes(Trap &trap, const QStringList &paths)
     {
         if (!trap.armed)

@@ -26,12 +26,10 @@ public:
     int groupReads = 0;
     QList<int> commitSizes;
 
-    QCoro::Task<QList<CloudDocument>> get(CloudQuery query) override
+    QCoro::Task<QList<CloudDocument>> get(CloudQuery query) override { return read(std::move(query), &CloudStore::get); }
+    QCoro::Task<QList<CloudDocument>> getFromServer(CloudQuery query) override
     {
-        if (failReads)
-            throw CloudError(CloudError::Code::Unavailable, QStringLiteral("reads fail"));
-        ++reads;
-        co_return co_await m_inner->get(std::move(query));
+        return read(std::move(query), &CloudStore::getFromServer);
     }
     QCoro::Task<QList<CloudDocument>> getGroup(CloudQuery query) override
     {
@@ -64,5 +62,14 @@ public:
     void networkReturned() override { m_inner->networkReturned(); }
 
 private:
+    using Read = QCoro::Task<QList<CloudDocument>> (CloudStore::*)(CloudQuery);
+    QCoro::Task<QList<CloudDocument>> read(CloudQuery query, Read innerRead)
+    {
+        if (failReads)
+            throw CloudError(CloudError::Code::Unavailable, QStringLiteral("reads fail"));
+        ++reads;
+        co_return co_await (m_inner.get()->*innerRead)(std::move(query));
+    }
+
     std::shared_ptr<CloudStore> m_inner;
 };

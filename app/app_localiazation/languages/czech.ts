@@ -1019,5 +1019,9 @@
         <source>The invoice is saved, but it could not be opened: </source>
         <translation>Faktura je uložena, ale nepodařilo se ji otevřít: </translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>Cloud není dostupný, proto nebylo nic smazáno. Zkuste obnovení znovu, až bude recepce online</translation>
+    </message>
 </context>
 </TS>

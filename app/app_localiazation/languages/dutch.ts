@@ -1019,5 +1019,9 @@
         <source>The invoice is saved, but it could not be opened: </source>
         <translation>De factuur is opgeslagen, maar kon niet worden geopend: </translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>De cloud is niet bereikbaar, dus er is niets verwijderd. Probeer de reset opnieuw wanneer de balie online is</translation>
+    </message>
 </context>
 </TS>

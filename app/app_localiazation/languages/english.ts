@@ -251,5 +251,9 @@
         <source>The invoice is saved, but it could not be opened: </source>
         <translation>The invoice is saved, but it could not be opened: </translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</translation>
+    </message>
 </context>
 </TS>

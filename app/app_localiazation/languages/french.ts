@@ -1023,5 +1023,9 @@
         <source>The invoice is saved, but it could not be opened: </source>
         <translation>La facture est enregistrée, mais n'a pas pu être ouverte : </translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>Le cloud est injoignable, rien n&apos;a donc été supprimé. Réessayez la réinitialisation quand la réception est en ligne</translation>
+    </message>
 </context>
 </TS>

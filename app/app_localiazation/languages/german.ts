@@ -1023,5 +1023,9 @@
         <source>The invoice is saved, but it could not be opened: </source>
         <translation>Die Rechnung ist gespeichert, konnte aber nicht geöffnet werden: </translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>Die Cloud ist nicht erreichbar, daher wurde nichts gelöscht. Versuchen Sie das Zurücksetzen erneut, wenn die Rezeption online ist</translation>
+    </message>
 </context>
 </TS>

@@ -1023,5 +1023,9 @@
         <source>The invoice is saved, but it could not be opened: </source>
         <translation>A számla mentve, de nem sikerült megnyitni: </translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>A felhő nem érhető el, ezért semmi sem lett törölve. Próbálja újra a visszaállítást, amikor a recepció online</translation>
+    </message>
 </context>
 </TS>

@@ -1023,5 +1023,9 @@
         <source>The invoice is saved, but it could not be opened: </source>
         <translation>La fattura è stata salvata, ma non è stato possibile aprirla: </translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>Il cloud non è raggiungibile, quindi non è stato eliminato nulla. Riprova il ripristino quando la reception è online</translation>
+    </message>
 </context>
 </TS>

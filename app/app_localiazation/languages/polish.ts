@@ -1023,5 +1023,9 @@
         <source>The invoice is saved, but it could not be opened: </source>
         <translation>Faktura została zapisana, ale nie udało się jej otworzyć: </translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>Nie można połączyć się z chmurą, więc nic nie zostało usunięte. Spróbuj ponownie zresetować, gdy recepcja będzie online</translation>
+    </message>
 </context>
 </TS>

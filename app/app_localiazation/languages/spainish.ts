@@ -1023,5 +1023,9 @@
         <source>The invoice is saved, but it could not be opened: </source>
         <translation>La factura se ha guardado, pero no se ha podido abrir: </translation>
     </message>
+    <message>
+        <source>The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online</source>
+        <translation>No se puede acceder a la nube, así que no se eliminó nada. Vuelva a intentar el restablecimiento cuando la recepción esté en línea</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "runtime/app_error.h"
 #include "runtime/controller_registry.h"
 #include "runtime/spawn.h"
+#include "utils/utils.h"
 #include "utils/app_links.h"
 #include "view/navigation/navigator.h"
 #include "view/settings/settings_dialog.h"
@@ -187,6 +188,7 @@ QCoro::Task<> SettingsScreen::resetAll(QPointer<SettingsDialog> dialog)
     if (dialog)
         dialog->setBusy(true);
     QString error;
+    QString refusal;
     bool done = false;
     try {
         const auto outcome = co_await ServerDataReset().resetAll();
@@ -195,6 +197,8 @@ QCoro::Task<> SettingsScreen::resetAll(QPointer<SettingsDialog> dialog)
             // The lists on the other pages show the emptied database, not what it held.
             co_await CloudSync::reloadRoomList();
             co_await CloudSync::reloadWakeUpList();
+        } else if (outcome == ServerDataReset::Outcome::CloudUnreachable) {
+            refusal = trKey(ServerDataReset::cloudUnreachableMessage());
         } else {
             error = trKey(ServerDataReset::noServerMessage());
         }
@@ -204,11 +208,14 @@ QCoro::Task<> SettingsScreen::resetAll(QPointer<SettingsDialog> dialog)
     }
     if (dialog) {
         dialog->setBusy(false);
-        if (done)
+        // Refused for want of the cloud: the page says so, where the dialog would cover it.
+        if (done || !refusal.isEmpty())
             dialog->accept();
         else
             dialog->showError(error);
     }
+    if (!refusal.isEmpty())
+        AppUtils::showSnackBar(self.data(), refusal);
     if (self)
         Q_EMIT resetFinished(done);
 }

@@ -39,6 +39,16 @@ SettingsDialog *tapForDialog(SettingsScreen *screen, const QString &row)
     return shown.isEmpty() ? nullptr : shown.first().first().value<SettingsDialog *>();
 }
 
+// Taps the reset dialog's "Yes" and gives what the reset reported; nothing when it never ended.
+std::optional<bool> confirmReset(SettingsScreen *screen, SettingsDialog *dialog)
+{
+    QSignalSpy finished(screen, &SettingsScreen::resetFinished);
+    QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+    if (finished.isEmpty() && !finished.wait(10000))
+        return std::nullopt;
+    return finished.first().first().toBool();
+}
+
 // Opens both re-send questions and gives them.
 std::pair<QPointer<SettingsDialog>, QPointer<SettingsDialog>> openResendDialogs(SettingsScreen *screen)
 {
@@ -166,14 +176,11 @@ private Q_SLOTS:
         QCOMPARE(dialog->confirmButton()->text(), QStringLiteral("Yes"));
         QCOMPARE(dialog->closeButton()->text(), QStringLiteral("No"));
 
-        QSignalSpy finished(screen, &SettingsScreen::resetFinished);
-        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
-        QVERIFY(!finished.isEmpty() || finished.wait(10000));
-        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(confirmReset(screen, dialog), std::optional<bool>(true));
         QTRY_VERIFY(!dialog || !dialog->isVisible());
         QCOMPARE(cloudPaths(desk, "rooms"), QStringList{"rooms/other"});
         QCOMPARE(cloudPaths(desk, "roomrange"), QStringList{"roomrange/other"});
-        // The database was recreated empty, and the room list shows it.
+        // The current server's rows are gone, and the room list shows it.
         QVERIFY(desk.localRooms().isEmpty());
         QVERIFY(findController<StatusController>()->statusData.value().isEmpty());
     }
@@ -203,14 +210,27 @@ private Q_SLOTS:
         QPointer<SettingsDialog> dialog = tapForDialog(screen, QStringLiteral("Reset Settings"));
         QVERIFY(dialog);
 
-        QSignalSpy finished(screen, &SettingsScreen::resetFinished);
-        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
-        QVERIFY(!finished.isEmpty() || finished.wait(10000));
-        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(confirmReset(screen, dialog), std::optional<bool>(false));
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY2(dialog->errorText().startsWith(QStringLiteral("Reset failed: ")), qPrintable(dialog->errorText()));
         QVERIFY(dialog->errorText().contains(QStringLiteral("write refused")));
         QVERIFY(!dialog->isBusy());
+        QCOMPARE(desk.localRoomNumbers(), QStringList{"101"});
+        QCOMPARE(desk.cloudDocuments("rooms").size(), 1);
+    }
+
+    void withoutTheCloudTheResetIsRefusedOnThePage()
+    {
+        FrontDeskFixture desk;
+        desk.addRoom("101");
+        desk.connectivity()->isOnline = false;
+        SettingsScreen *screen = openSettings(desk);
+        QPointer<SettingsDialog> dialog = tapForDialog(screen, QStringLiteral("Reset Settings"));
+        QVERIFY(dialog);
+
+        QCOMPARE(confirmReset(screen, dialog), std::optional<bool>(false));
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(desk.snackBars(), QStringList{"The cloud cannot be reached, so nothing was deleted. Try the reset again when the desk is online"});
         QCOMPARE(desk.localRoomNumbers(), QStringList{"101"});
         QCOMPARE(desk.cloudDocuments("rooms").size(), 1);
     }
@@ -222,9 +242,7 @@ private Q_SLOTS:
         SettingsScreen *screen = openSettings(desk);
         QPointer<SettingsDialog> dialog = tapForDialog(screen, QStringLiteral("Reset Settings"));
         QVERIFY(dialog);
-        QSignalSpy finished(screen, &SettingsScreen::resetFinished);
-        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
-        QVERIFY(!finished.isEmpty() || finished.wait(10000));
+        QCOMPARE(confirmReset(screen, dialog), std::optional<bool>(false));
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->errorText(), QStringLiteral("No call server profile is saved, so nothing was deleted"));
         QCOMPARE(desk.cloudDocuments("rooms").size(), 1);
