@@ -5,8 +5,10 @@
 #include "constant/paddings.h"
 #include "widgets/custom_rich_app_text.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,13 +18,59 @@ constexpr int visibleRows = 6;
 constexpr int rowHeight = 36;
 } // namespace
 
+// Sees every mouse click of the application, so that a click away from the open list closes it
+// and still reaches what lies under the pointer.
+class SuggestionField::ClickWatcher : public QObject {
+public:
+    explicit ClickWatcher(SuggestionField *field) : QObject(field), m_field(field) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && m_field->isOfferShown()) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && !m_field->covers(widget, static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
+                m_closeAfterClick = true;
+        } else if (event->type() == QEvent::MouseButtonRelease && m_closeAfterClick) {
+            // Queued: the release still reaches what was pressed, where it was pressed. Closing
+            // at the press would pull what follows the list up from under the pointer.
+            m_closeAfterClick = false;
+            QMetaObject::invokeMethod(m_field, [field = m_field] { field->closeOffer(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    SuggestionField *m_field;
+    bool m_closeAfterClick = false;
+};
+
 SuggestionField::SuggestionField(bool highlightFirst, TextFieldOptions options, QWidget *parent)
     : QWidget(parent), m_field(new CustomTextFormField(QString(), {}, std::move(options), this)), m_highlightFirst(highlightFirst)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     layout->addWidget(m_field);
+    // The list takes its own room under the field and pushes what follows down, so it never
+    // lies over a button and takes its click.
+    m_popup = new QListView(this);
+    m_popup->setObjectName(QStringLiteral("suggestionList"));
+    m_popup->setModel(&m_model);
+    m_popup->setUniformItemSizes(true);
+    m_popup->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_popup->setFocusPolicy(Qt::NoFocus);
+    m_popup->setStyleSheet(QStringLiteral("QListView { background: white; border: 1px solid %1; font-size: 16px; }"
+                                          "QListView::item { min-height: %2px; padding-left: 10px; }"
+                                          "QListView::item:selected { background: %3; color: black; }")
+                               .arg(cssColor(standardGrey))
+                               .arg(rowHeight - 8)
+                               .arg(cssColor(QColor(135, 181, 44, 60))));
+    m_popup->hide();
+    layout->addWidget(m_popup);
+    connect(m_popup, &QListView::clicked, this, [this](const QModelIndex &index) { pick(index.row()); });
     lineEdit()->installEventFilter(this);
+    qApp->installEventFilter(new ClickWatcher(this));
     connect(m_field, &CustomTextFormField::textEdited, this, [this](const QString &text) {
         m_wantOffer = true;
         refreshOffer();
@@ -32,7 +80,7 @@ SuggestionField::SuggestionField(bool highlightFirst, TextFieldOptions options, 
 
 SuggestionField::~SuggestionField()
 {
-    // The list lives on the window (so it can stand over what follows the field).
+    // Before the model it shows, which is a member.
     delete m_popup;
 }
 
@@ -63,7 +111,7 @@ int SuggestionField::highlightedRow() const
 
 bool SuggestionField::isOfferShown() const
 {
-    return m_popup && m_popup->isVisible();
+    return m_popup->isVisible();
 }
 
 void SuggestionField::refreshOffer()
@@ -73,41 +121,28 @@ void SuggestionField::refreshOffer()
         hideOffer();
         return;
     }
-    if (!m_popup) {
-        m_popup = new QListView(window());
-        m_popup->setObjectName(QStringLiteral("suggestionList"));
-        m_popup->setModel(&m_model);
-        m_popup->setUniformItemSizes(true);
-        m_popup->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_popup->setFocusPolicy(Qt::NoFocus);
-        m_popup->setStyleSheet(QStringLiteral("QListView { background: white; border: 1px solid %1; font-size: 16px; }"
-                                              "QListView::item { min-height: %2px; padding-left: 10px; }"
-                                              "QListView::item:selected { background: %3; color: black; }")
-                                   .arg(cssColor(standardGrey))
-                                   .arg(rowHeight - 8)
-                                   .arg(cssColor(QColor(135, 181, 44, 60))));
-        connect(m_popup, &QListView::clicked, this, [this](const QModelIndex &index) { pick(index.row()); });
-    }
     m_model.setStringList(m_offer);
     m_popup->setCurrentIndex(m_highlightFirst ? m_model.index(0) : QModelIndex());
     if (!m_highlightFirst)
         m_popup->selectionModel()->clearSelection();
-    placePopup();
+    m_popup->setFixedHeight(std::min<int>(visibleRows, int(m_offer.size())) * rowHeight + 4);
     m_popup->show();
-    m_popup->raise();
 }
 
 void SuggestionField::hideOffer()
 {
-    if (m_popup)
-        m_popup->hide();
+    m_popup->hide();
 }
 
-void SuggestionField::placePopup()
+void SuggestionField::closeOffer()
 {
-    const QPoint below = lineEdit()->mapTo(window(), QPoint(0, lineEdit()->height()));
-    const int rows = std::min<int>(visibleRows, int(m_offer.size()));
-    m_popup->setGeometry(below.x(), below.y() + 2, lineEdit()->width(), rows * rowHeight + 4);
+    hideOffer();
+    m_wantOffer = false;
+}
+
+bool SuggestionField::covers(QWidget *target, const QPoint &globalPos) const
+{
+    return target->window() == window() && rect().contains(mapFromGlobal(globalPos));
 }
 
 void SuggestionField::pick(int row)
@@ -173,14 +208,9 @@ bool SuggestionField::eventFilter(QObject *watched, QEvent *event)
             refreshOffer();
             break;
         case QEvent::FocusOut:
-            // A tap on the list takes no focus (NoFocus), so the list can still be used.
-            hideOffer();
-            m_wantOffer = false;
-            break;
-        case QEvent::Resize:
-        case QEvent::Move:
-            if (isOfferShown())
-                placePopup();
+            // A click elsewhere closes the list once that click is done (ClickWatcher).
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+                closeOffer();
             break;
         default:
             break;

@@ -4,14 +4,14 @@
 
 #include <QHBoxLayout>
 #include <QListView>
-#include <QPointer>
 #include <QStringList>
 #include <QStringListModel>
 
 // An outlined text field with a suggestion list under it. At each change of the text it offers
 // the suggestions that contain the text, ignoring letter case (all of them while the text is
 // empty). Up and Down move the highlight through the offer; Enter picks the highlighted item,
-// or, with none highlighted, reports a plain submit. A tap on an item picks it.
+// or, with none highlighted, reports a plain submit; Escape closes the list. A tap on an item
+// picks it; a click anywhere else closes the list and does what it does without it.
 class SuggestionField : public QWidget {
     Q_OBJECT
 public:
@@ -51,11 +51,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void placePopup();
+    class ClickWatcher;
+
     void moveHighlight(int step);
+    // Hides the list until the clerk types or comes back to the field.
+    void closeOffer();
+    // Whether a press on `target` at `globalPos` lands on this field or its list.
+    bool covers(QWidget *target, const QPoint &globalPos) const;
 
     CustomTextFormField *m_field;
-    QPointer<QListView> m_popup;
+    QListView *m_popup;
     QStringListModel m_model;
     QStringList m_all;
     QStringList m_offer;

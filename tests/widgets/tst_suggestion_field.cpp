@@ -1,23 +1,46 @@
 #include "widgets/suggestion_field.h"
 
+#include <QApplication>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
+// The field with a button close under it, as on the screens that use it.
 struct Window {
     QWidget window;
     SuggestionField *field;
+    QPushButton *button;
     explicit Window(bool highlightFirst)
     {
         window.resize(600, 400);
+        auto *column = new QVBoxLayout(&window);
         field = new SuggestionField(highlightFirst, {}, &window);
-        field->setGeometry(20, 20, 400, 80);
+        column->addWidget(field);
+        button = new QPushButton(QStringLiteral("Save"), &window);
+        column->addWidget(button);
+        column->addStretch();
         window.show();
         QTest::qWaitForWindowExposed(&window);
         field->lineEdit()->setFocus();
     }
 };
+
+// A real click at a point of the window, delivered to whatever lies there.
+void clickAt(QWidget *window, const QPoint &pos)
+{
+    const QPoint global = window->mapToGlobal(pos);
+    QWidget *target = QApplication::widgetAt(global);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+}
+
+QPoint centreOf(QWidget *widget)
+{
+    return widget->mapTo(widget->window(), widget->rect().center());
+}
 } // namespace
 
 class TestSuggestionField : public QObject {
@@ -103,6 +126,63 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(picked.size(), 1);
         QCOMPARE(w.field->text(), QStringLiteral("Annika"));
+    }
+
+    // Wherever the clerk clicks outside the list, the list closes and the click does what it
+    // does without the list; a click on the field keeps it open.
+    void aClickAwayClosesTheListAndReachesItsTarget_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("buttonClicks");
+        QTest::addColumn<bool>("stillOffered");
+        QTest::newRow("the button under the field") << "button" << 1 << false;
+        QTest::newRow("a blank spot") << "blank" << 0 << false;
+        QTest::newRow("the field itself") << "field" << 0 << true;
+    }
+    void aClickAwayClosesTheListAndReachesItsTarget()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, buttonClicks);
+        QFETCH(bool, stillOffered);
+        Window w(true);
+        w.field->setSuggestions({"Ann Lee", "Annika", "Anton", "Joanna"});
+        QSignalSpy picked(w.field, &SuggestionField::picked);
+        QSignalSpy clicked(w.button, &QPushButton::clicked);
+        QTest::keyClicks(w.field->lineEdit(), "an");
+        QVERIFY(w.field->isOfferShown());
+        const QPoint pos = where == "button" ? centreOf(w.button)
+                           : where == "field" ? centreOf(w.field->lineEdit())
+                                              : QPoint(w.window.width() / 2, w.window.height() - 5);
+        clickAt(&w.window, pos);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicked.size(), buttonClicks);
+        QCOMPARE(picked.size(), 0);
+        QCOMPARE(w.field->text(), QStringLiteral("an"));
+        QCOMPARE(w.field->isOfferShown(), stillOffered);
+        // A list that arrives after the click does not open it again.
+        w.field->setSuggestions({"Ann Lee", "Annika"});
+        QCOMPARE(w.field->isOfferShown(), stillOffered);
+        // Typing opens it again.
+        QTest::keyClick(w.field->lineEdit(), Qt::Key_N);
+        QVERIFY(w.field->isOfferShown());
+    }
+
+    void escapeAndTabCloseTheList_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+    }
+    void escapeAndTabCloseTheList()
+    {
+        QFETCH(int, key);
+        Window w(true);
+        w.field->setSuggestions({"Ann Lee", "Annika"});
+        QTest::keyClicks(w.field->lineEdit(), "an");
+        QVERIFY(w.field->isOfferShown());
+        QTest::keyClick(w.field->lineEdit(), Qt::Key(key));
+        QVERIFY(!w.field->isOfferShown());
+        QCOMPARE(w.field->text(), QStringLiteral("an"));
     }
 
     void aNewerListRefreshesTheOffer()

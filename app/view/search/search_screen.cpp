@@ -166,8 +166,6 @@ void SearchScreen::showResults()
     auto *source = new SearchStatusDataSource(m_search->results.value(), m_pattern->patternIndex.value(), titles);
     m_grid = resultGrid(source);
     m_resultArea->layout()->addWidget(m_grid);
-    if (m_field && m_field->isOfferShown())
-        m_field->refreshOffer();
     Q_EMIT resultsShown();
 }
 

@@ -5,8 +5,10 @@
 #include "view/home/home_screen.h"
 #include "view/room_range/room_range_screen.h"
 #include "widgets/banner_widget.h"
+#include "widgets/custom_button.h"
 #include "widgets/suggestion_field.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -39,6 +41,21 @@ void type(RoomRangeScreen *screen, const QString &text)
 {
     screen->field()->lineEdit()->setFocus();
     QTest::keyClicks(screen->field()->lineEdit(), text);
+}
+
+// A real click on the middle of the button labelled `text`, delivered to whatever lies there.
+void clickButton(QWidget *screen, const QString &text)
+{
+    for (CustomButton *button : screen->findChildren<CustomButton *>()) {
+        if (button->text() != text)
+            continue;
+        const QPoint global = button->mapToGlobal(button->rect().center());
+        QWidget *target = QApplication::widgetAt(global);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+        return;
+    }
+    QFAIL("no such button");
 }
 
 SnackBar *titledSnackBar(QWidget *window)
@@ -141,6 +158,23 @@ private Q_SLOTS:
         // No room without a number, in either store.
         QVERIFY(!desk.localRoom(QString()));
         QVERIFY(!desk.cloudRoom(QString()));
+    }
+
+    void aClickOnSaveWithTheListOpenSavesTheTypedText()
+    {
+        FrontDeskFixture desk;
+        RoomRangeScreen *screen = openRoomRange(desk, {"100-110", "9,10"});
+        type(screen, QStringLiteral("1"));
+        QVERIFY(screen->field()->isOfferShown());
+        QCOMPARE(screen->field()->offered(), (QStringList{"100-110", "9,10"}));
+        clickButton(screen, QStringLiteral("Save"));
+        QCOMPARE(desk.topRoute(), QStringLiteral("/status_screen"));
+        QTRY_COMPARE_WITH_TIMEOUT(desk.localRoomNumbers(), QStringList{"1"}, 10000);
+        QStringList stored;
+        for (const RoomRangeModel &r : runTask(DatabaseHelper().getRoomRange(desk.address())))
+            stored << r.roomRange;
+        stored.sort();
+        QCOMPARE(stored, (QStringList{"1", "100-110", "9,10"}));
     }
 
     void aDuplicateStaysWithASnackBar()

@@ -5,8 +5,10 @@
 #include "view/search/search_screen.h"
 #include "view/search/search_status_data_source.h"
 #include "widgets/banner_widget.h"
+#include "widgets/custom_button.h"
 #include "widgets/suggestion_field.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
@@ -46,6 +48,21 @@ QStringList column(SearchScreen *screen, int col)
     for (int row = 0; source && row < source->rowCount(); ++row)
         out << source->index(row, col).data().toString();
     return out;
+}
+
+// A real click on the middle of the button labelled `text`, delivered to whatever lies there.
+void clickButton(QWidget *screen, const QString &text)
+{
+    for (CustomButton *button : screen->findChildren<CustomButton *>()) {
+        if (button->text() != text)
+            continue;
+        const QPoint global = button->mapToGlobal(button->rect().center());
+        QWidget *target = QApplication::widgetAt(global);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+        return;
+    }
+    QFAIL("no such button");
 }
 
 bool search(SearchScreen *screen)
@@ -160,6 +177,25 @@ private Q_SLOTS:
         QCOMPARE(screen->field()->text(), QStringLiteral("Annika Berg"));
         QVERIFY(shown.wait(5000));
         QCOMPARE(column(screen, SearchStatusDataSource::RoomNumberColumn), QStringList{"102"});
+    }
+
+    void aClickOnSearchWithTheListOpenSearchesTheTypedText()
+    {
+        FrontDeskFixture desk;
+        stay(desk, "101", "Jan de Vries");
+        stay(desk, "102", "Hanna Berg");
+        stay(desk, "103", "Anton Meyer");
+        SearchScreen *screen = openSearch(desk);
+        type(screen, QStringLiteral("an"));
+        QVERIFY(offerSettles(screen, QStringLiteral("Jan de Vries")));
+        QVERIFY(screen->field()->isOfferShown());
+        QSignalSpy done(screen, &SearchScreen::searchFinished);
+        clickButton(screen, QStringLiteral("Search"));
+        QVERIFY(!done.isEmpty() || done.wait(5000));
+        QCOMPARE(screen->field()->text(), QStringLiteral("an"));
+        QCOMPARE(column(screen, SearchStatusDataSource::GuestNameColumn), (QStringList{"Jan de Vries", "Hanna Berg", "Anton Meyer"}));
+        desk.settle(200);
+        QVERIFY(!screen->field()->isOfferShown());
     }
 
     void enterWithNothingHighlightedDoesNothing()
