@@ -3,19 +3,25 @@
 #include "constant/colors.h"
 #include "constant/gaps.h"
 #include "constant/paddings.h"
+#include "runtime/release_off_loop.h"
 #include "widgets/custom_rich_app_text.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int visibleRows = 6;
 constexpr int rowHeight = 36;
+// From this many suggestions on, the offer is filtered away from the event loop.
+constexpr qsizetype filterOffLoopFrom = 2000;
 } // namespace
 
 // Sees every mouse click of the application, so that a click away from the open list closes it
@@ -97,7 +103,7 @@ QStringList SuggestionField::matching(const QStringList &suggestions, const QStr
 
 void SuggestionField::setSuggestions(const QStringList &suggestions)
 {
-    m_all = suggestions;
+    releaseOffLoop(std::exchange(m_all, suggestions));
     refreshOffer();
 }
 
@@ -116,17 +122,43 @@ bool SuggestionField::isOfferShown() const
 
 void SuggestionField::refreshOffer()
 {
-    m_offer = matching(m_all, text());
-    if (!m_wantOffer || m_offer.isEmpty() || !isVisible()) {
-        hideOffer();
+    const quint64 round = ++m_offerRound;
+    if (m_all.size() < filterOffLoopFrom) {
+        showOffer(round, matching(m_all, text()));
         return;
     }
-    m_model.setStringList(m_offer);
-    m_popup->setCurrentIndex(m_highlightFirst ? m_model.index(0) : QModelIndex());
-    if (!m_highlightFirst)
-        m_popup->selectionModel()->clearSelection();
-    m_popup->setFixedHeight(std::min<int>(visibleRows, int(m_offer.size())) * rowHeight + 4);
-    m_popup->show();
+    // Tens of thousands of names are filtered on a pool thread; a later text or list makes a
+    // round still running there stale, and its offer is dropped.
+    QThreadPool::globalInstance()->start([self = QPointer<SuggestionField>(this), round, all = m_all, text = text()] {
+        QStringList offer = matching(all, text);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, round, offer = std::move(offer)]() mutable {
+                if (self && self->m_offerRound == round)
+                    self->showOffer(round, std::move(offer));
+                else
+                    releaseOffLoop(std::move(offer));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SuggestionField::showOffer(quint64 round, QStringList offer)
+{
+    m_offerShown = round;
+    QStringList previous = std::exchange(m_offer, std::move(offer));
+    if (!m_wantOffer || m_offer.isEmpty() || !isVisible()) {
+        hideOffer();
+    } else {
+        m_model.setStringList(m_offer);
+        m_popup->setCurrentIndex(m_highlightFirst ? m_model.index(0) : QModelIndex());
+        if (!m_highlightFirst)
+            m_popup->selectionModel()->clearSelection();
+        m_popup->setFixedHeight(std::min<int>(visibleRows, int(m_offer.size())) * rowHeight + 4);
+        m_popup->show();
+    }
+    // Freed away from the loop, now that the model has let go of its copy too.
+    releaseOffLoop(std::move(previous));
 }
 
 void SuggestionField::hideOffer()

@@ -24,13 +24,16 @@ public:
     QString text() const { return m_field->text(); }
     void setText(const QString &text) { m_field->setText(text); }
 
-    // The whole list the offer is filtered from; the offer follows at once.
+    // The whole list the offer is filtered from; the offer follows at once, or for a list of
+    // thousands a moment later (isOfferPending).
     void setSuggestions(const QStringList &suggestions);
     QStringList suggestions() const { return m_all; }
     // What the list under the field offers now, and the highlighted row in it (-1 for none).
     QStringList offered() const { return m_offer; }
     int highlightedRow() const;
     bool isOfferShown() const;
+    // Whether the offer for the latest text and list is still being filtered.
+    bool isOfferPending() const { return m_offerShown != m_offerRound; }
     // Filters the offer for the current text and shows it (hidden when nothing matches).
     void refreshOffer();
     void hideOffer();
@@ -53,6 +56,7 @@ protected:
 private:
     class ClickWatcher;
 
+    void showOffer(quint64 round, QStringList offer);
     void moveHighlight(int step);
     // Hides the list until the clerk types or comes back to the field.
     void closeOffer();
@@ -64,6 +68,9 @@ private:
     QStringListModel m_model;
     QStringList m_all;
     QStringList m_offer;
+    // Counts the filterings: only the latest one's offer is shown.
+    quint64 m_offerRound = 0;
+    quint64 m_offerShown = 0;
     bool m_highlightFirst;
     bool m_wantOffer = false;
 };

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 // The field with a button close under it, as on the screens that use it.
 struct Window {
@@ -35,6 +37,24 @@ void clickAt(QWidget *window, const QPoint &pos)
     QWidget *target = QApplication::widgetAt(global);
     QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+}
+
+// Thousands of names, some beyond ASCII, as a hotel's stays give them.
+QStringList manyNames()
+{
+    const QStringList first{"Anna", "Zoë", "ÅSA", "Jan", "Hanna", "Bo", "Émile"};
+    const QStringList last{"Lee", "Brontë", "de Vries", "O'Brien", "Berg_5", "100%"};
+    QStringList names;
+    for (int i = 0; i < 6000; ++i)
+        names << QStringLiteral("%1 %2 %3").arg(first.at(i % first.size()), last.at(i % last.size())).arg(i % 700);
+    return names;
+}
+
+// Types `text` key by key, letters beyond ASCII included.
+void typeText(QWidget *edit, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 QPoint centreOf(QWidget *widget)
@@ -183,6 +203,40 @@ private Q_SLOTS:
         QTest::keyClick(w.field->lineEdit(), Qt::Key(key));
         QVERIFY(!w.field->isOfferShown());
         QCOMPARE(w.field->text(), QStringLiteral("an"));
+    }
+
+    // A long list is filtered away from the event loop: what it offers, after any number of
+    // keys and a newer list, is what the filter gives for the latest text and list.
+    void aLongListOffersWhatAShortOneWould_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("one letter") << "a";
+        QTest::newRow("letter case") << "ANNA L";
+        QTest::newRow("beyond ASCII, any case") << "zoË";
+        QTest::newRow("wildcards are plain text") << "0%";
+        QTest::newRow("underscore") << "g_5";
+        QTest::newRow("one name") << "Émile Brontë 64";
+        QTest::newRow("nothing") << "qq";
+    }
+    void aLongListOffersWhatAShortOneWould()
+    {
+        QFETCH(QString, typed);
+        const QStringList names = manyNames();
+        Window w(true);
+        w.field->setSuggestions(names);
+        typeText(w.field->lineEdit(), typed);
+        const QStringList expected = SuggestionField::matching(names, typed);
+        QTRY_COMPARE(w.field->offered(), expected);
+        QCOMPARE(w.field->isOfferShown(), !expected.isEmpty());
+        QCOMPARE(w.field->highlightedRow(), expected.isEmpty() ? -1 : 0);
+
+        QStringList reversed = names;
+        std::reverse(reversed.begin(), reversed.end());
+        w.field->setSuggestions(names.mid(0, 3000));
+        w.field->setSuggestions(reversed);
+        QTRY_COMPARE(w.field->offered(), SuggestionField::matching(reversed, typed));
+        QTest::qWait(50);
+        QCOMPARE(w.field->offered(), SuggestionField::matching(reversed, typed));
     }
 
     void aNewerListRefreshesTheOffer()

@@ -143,13 +143,8 @@ void SearchScreen::build(QVBoxLayout *layout)
 
 void SearchScreen::offerSuggestions()
 {
-    if (!m_field)
-        return;
-    QStringList texts;
-    texts.reserve(m_search->suggestions.size());
-    for (const SuggestionItem &item : m_search->suggestions)
-        texts << item.shown;
-    m_field->setSuggestions(texts);
+    if (m_field)
+        m_field->setSuggestions(m_search->suggestionTexts());
 }
 
 void SearchScreen::showResults()
