@@ -1,5 +1,7 @@
 #include "widgets/suggestion_field.h"
 
+#include "support/type_text.h"
+
 #include <QApplication>
 #include <QListView>
 #include <QPushButton>
@@ -48,13 +50,6 @@ QStringList manyNames()
     for (int i = 0; i < 6000; ++i)
         names << QStringLiteral("%1 %2 %3").arg(first.at(i % first.size()), last.at(i % last.size())).arg(i % 700);
     return names;
-}
-
-// Types `text` key by key, letters beyond ASCII included.
-void typeText(QWidget *edit, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 QPoint centreOf(QWidget *widget)

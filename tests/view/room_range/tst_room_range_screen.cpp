@@ -1,14 +1,13 @@
 // The room-range screen: the filtered field with the stored ranges as suggestions, the Enter
 // rule, the duplicate check, and a save that creates the named rooms and shows the status page.
 #include "controllers/setting_controller.h"
+#include "support/click_button.h"
 #include "view/front_desk_fixture.h"
 #include "view/home/home_screen.h"
 #include "view/room_range/room_range_screen.h"
 #include "widgets/banner_widget.h"
-#include "widgets/custom_button.h"
 #include "widgets/suggestion_field.h"
 
-#include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -41,21 +40,6 @@ void type(RoomRangeScreen *screen, const QString &text)
 {
     screen->field()->lineEdit()->setFocus();
     QTest::keyClicks(screen->field()->lineEdit(), text);
-}
-
-// A real click on the middle of the button labelled `text`, delivered to whatever lies there.
-void clickButton(QWidget *screen, const QString &text)
-{
-    for (CustomButton *button : screen->findChildren<CustomButton *>()) {
-        if (button->text() != text)
-            continue;
-        const QPoint global = button->mapToGlobal(button->rect().center());
-        QWidget *target = QApplication::widgetAt(global);
-        QVERIFY(target);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
-        return;
-    }
-    QFAIL("no such button");
 }
 
 SnackBar *titledSnackBar(QWidget *window)
@@ -167,7 +151,7 @@ private Q_SLOTS:
         type(screen, QStringLiteral("1"));
         QVERIFY(screen->field()->isOfferShown());
         QCOMPARE(screen->field()->offered(), (QStringList{"100-110", "9,10"}));
-        clickButton(screen, QStringLiteral("Save"));
+        QVERIFY(clickButton(screen, QStringLiteral("Save")));
         QCOMPARE(desk.topRoute(), QStringLiteral("/status_screen"));
         QTRY_COMPARE_WITH_TIMEOUT(desk.localRoomNumbers(), QStringList{"1"}, 10000);
         QStringList stored;

@@ -1,14 +1,13 @@
 // The guest search as the clerk uses it: the suggestions under the field, the keyboard, the
 // trimmed search, and the read-only result grid ordered by room number.
 #include "controllers/search_by_data_controller.h"
+#include "support/click_button.h"
 #include "view/front_desk_fixture.h"
 #include "view/search/search_screen.h"
 #include "view/search/search_status_data_source.h"
 #include "widgets/banner_widget.h"
-#include "widgets/custom_button.h"
 #include "widgets/suggestion_field.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
@@ -48,21 +47,6 @@ QStringList column(SearchScreen *screen, int col)
     for (int row = 0; source && row < source->rowCount(); ++row)
         out << source->index(row, col).data().toString();
     return out;
-}
-
-// A real click on the middle of the button labelled `text`, delivered to whatever lies there.
-void clickButton(QWidget *screen, const QString &text)
-{
-    for (CustomButton *button : screen->findChildren<CustomButton *>()) {
-        if (button->text() != text)
-            continue;
-        const QPoint global = button->mapToGlobal(button->rect().center());
-        QWidget *target = QApplication::widgetAt(global);
-        QVERIFY(target);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
-        return;
-    }
-    QFAIL("no such button");
 }
 
 bool search(SearchScreen *screen)
@@ -190,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(offerSettles(screen, QStringLiteral("Jan de Vries")));
         QVERIFY(screen->field()->isOfferShown());
         QSignalSpy done(screen, &SearchScreen::searchFinished);
-        clickButton(screen, QStringLiteral("Search"));
+        QVERIFY(clickButton(screen, QStringLiteral("Search")));
         QVERIFY(!done.isEmpty() || done.wait(5000));
         QCOMPARE(screen->field()->text(), QStringLiteral("an"));
         QCOMPARE(column(screen, SearchStatusDataSource::GuestNameColumn), (QStringList{"Jan de Vries", "Hanna Berg", "Anton Meyer"}));
