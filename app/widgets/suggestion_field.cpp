@@ -54,6 +54,8 @@ private:
 SuggestionField::SuggestionField(bool highlightFirst, TextFieldOptions options, QWidget *parent)
     : QWidget(parent), m_field(new CustomTextFormField(QString(), {}, std::move(options), this)), m_highlightFirst(highlightFirst)
 {
+    // As tall as the field and the open list need: room to spare goes to what follows.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

@@ -9,6 +9,8 @@
 // lies there, as the clerk's pointer would; false when there is no such button.
 inline bool clickButton(QWidget *screen, const QString &label)
 {
+    // Where the clerk sees the button: layouts still pending are done first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (CustomButton *button : screen->findChildren<CustomButton *>()) {
         if (button->text() != label)
             continue;
