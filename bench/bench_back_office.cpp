@@ -1,13 +1,16 @@
 // The clerk's back office at hotel scale:
 //  - guest search over 100,000 stays: the time from a keystroke in the search screen's field to
 //    the refreshed suggestion list under it (median keystroke), beside the suggestion query
-//    alone (the bound: what the database does for the same text);
+//    alone (the bound: what the database does for the same text); and the longest the window
+//    stops answering per keystroke, beside the query alone, as a ratio;
 //  - the full re-send of 2,000 occupied rooms: all 4,002 records queued, beside the bound of
 //    SQLite storing as many rows in one transaction.
 #include "controllers/full_resend.h"
 #include "controllers/search_by_data_controller.h"
+#include "controllers/search_query.h"
 #include "service/database_operation.h"
 #include "support/run_task.h"
+#include "utils/utils.h"
 #include "view/app_routes.h"
 #include "view/desk_environment.h"
 #include "view/navigation/navigator.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -84,37 +88,59 @@ void clearQueue()
 }
 } // namespace
 
+// The search screen open on a desk holding 100,000 stays, its field focused.
+struct SearchDesk {
+    DeskEnvironment desk{server};
+    Navigator navigator;
+    SearchScreen *screen = nullptr;
+    QLineEdit *edit = nullptr;
+    int arrived = 0;
+
+    SearchDesk()
+    {
+        fillStays(100000);
+        navigator.setRoutes(AppRoutes::appRoutes());
+        navigator.resize(1150, 750);
+        navigator.show();
+        QTest::qWaitForWindowExposed(&navigator);
+        screen = qobject_cast<SearchScreen *>(navigator.pushNamed(QStringLiteral("/searchProfile")));
+        edit = screen->field()->lineEdit();
+        edit->setFocus();
+        QObject::connect(&screen->controller()->suggestions, &ObservableBase::changed, &navigator, [this] { ++arrived; });
+    }
+    void clear()
+    {
+        edit->clear();
+        screen->controller()->queryController.setText(QString());
+        QTest::qWait(20);
+    }
+    // Until the list fetched after `before` lists is offered under the field.
+    void waitForOffer(int before)
+    {
+        while (arrived == before || screen->field()->isOfferPending())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+};
+
 // One search screen on a desk holding 100,000 stays; each iteration types the name afresh.
 static void BM_KeystrokeToSuggestionOffer(benchmark::State &state)
 {
-    DeskEnvironment desk(server);
-    fillStays(100000);
-    Navigator navigator;
-    navigator.setRoutes(AppRoutes::appRoutes());
-    navigator.resize(1150, 750);
-    navigator.show();
-    QTest::qWaitForWindowExposed(&navigator);
-    auto *screen = qobject_cast<SearchScreen *>(navigator.pushNamed(QStringLiteral("/searchProfile")));
-    QLineEdit *edit = screen->field()->lineEdit();
-    edit->setFocus();
-    int arrived = 0;
-    // Connected after the screen's own handler, so a count means the offer is refreshed.
-    QObject::connect(&screen->controller()->suggestions, &ObservableBase::changed, &navigator, [&arrived] { ++arrived; });
+    SearchDesk search;
+    QLineEdit *edit = search.edit;
+    SearchScreen *screen = search.screen;
+    int &arrived = search.arrived;
     std::vector<double> keystrokeMs;
     int offered = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        edit->clear();
-        screen->controller()->queryController.setText(QString());
-        QTest::qWait(20);
+        search.clear();
         state.ResumeTiming();
         for (const QChar c : typedName) {
             const int before = arrived;
             QElapsedTimer timer;
             timer.start();
             QTest::keyClick(edit, c.toLatin1());
-            while (arrived == before)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            search.waitForOffer(before);
             keystrokeMs.push_back(timer.nsecsElapsed() / 1e6);
             offered = int(screen->field()->offered().size());
         }
@@ -123,6 +149,67 @@ static void BM_KeystrokeToSuggestionOffer(benchmark::State &state)
     state.counters["offered_after_last_key"] = offered;
 }
 BENCHMARK(BM_KeystrokeToSuggestionOffer)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// How long the window stops answering while a name is typed: a 1 ms timer beside each
+// keystroke records the longest gap between its ticks, from the key until the list for the key
+// is offered (and 30 ms after, for work that follows the list). Beside it, the bound: the
+// suggestion query alone on the database thread for the same texts, and the ratio of the
+// slowest key's longest wait to the slowest query.
+static void BM_KeystrokeLongestLoopWait(benchmark::State &state)
+{
+    SearchDesk search;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastTick);
+        lastTick = now;
+    });
+    std::vector<double> keyWaitMs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        search.clear();
+        state.ResumeTiming();
+        tick.start();
+        for (const QChar c : typedName) {
+            const int before = search.arrived;
+            QCoreApplication::processEvents();
+            lastTick = clock.nsecsElapsed();
+            longest = 0;
+            QTest::keyClick(search.edit, c.toLatin1());
+            search.waitForOffer(before);
+            const qint64 settled = clock.nsecsElapsed() + 30'000'000;
+            while (clock.nsecsElapsed() < settled)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
+            keyWaitMs.push_back(longest / 1e6);
+        }
+        tick.stop();
+    }
+    std::vector<double> queryMs;
+    const QString address = runTask(AppUtils::getIpAddress());
+    for (qsizetype n = 1; n <= typedName.size(); ++n) {
+        const QString text = typedName.left(n).trimmed();
+        const auto query = GuestSearch::suggestionQuery(GuestSearch::classifyForSuggestions(text), text, address);
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            runTask(DatabaseHelper().rawTexts(query.sql, query.params));
+            queryMs.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    const double slowestWait = *std::max_element(keyWaitMs.begin(), keyWaitMs.end());
+    const double slowestQuery = *std::max_element(queryMs.begin(), queryMs.end());
+    state.counters["slowest_key_longest_wait_ms"] = slowestWait;
+    state.counters["median_key_longest_wait_ms"] = median(keyWaitMs);
+    state.counters["slowest_query_alone_ms"] = slowestQuery;
+    state.counters["wait_to_query_ratio"] = slowestWait / slowestQuery;
+}
+BENCHMARK(BM_KeystrokeLongestLoopWait)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The bound: the suggestion query alone for the same texts, on the same data.
 static void BM_SuggestionQueryAlone(benchmark::State &state)

@@ -29,6 +29,9 @@ public:
     ObservableList<SuggestionItem> suggestions;
     ObservableList<RoomModel> results;
 
+    // The shown texts of `suggestions`, in order, made with them off the event loop.
+    const QStringList &suggestionTexts() const { return m_suggestionTexts; }
+
     // Every change of the field (text or cursor) refreshes the suggestions.
     void onInit() override;
 
@@ -39,4 +42,10 @@ public:
     // Suggestion items from the texts a suggestion query found, in row order: one per text,
     // repeats dropped, first kept; the vacancy query gives the one item "vacant".
     static QList<SuggestionItem> toSuggestions(const GuestSearch::Query &query, const QStringList &texts);
+
+private:
+    QStringList m_suggestionTexts;
+    // Numbers of the suggestion fetches: the last one started, and the one whose list is held.
+    quint64 m_suggestionsAsked = 0;
+    quint64 m_suggestionsShown = 0;
 };

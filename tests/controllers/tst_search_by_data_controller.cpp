@@ -100,6 +100,10 @@ private Q_SLOTS:
         SearchByDataController controller;
         runTask(controller.fetchSuggestions(text));
         QStringList found = keys(controller);
+        QStringList shown;
+        for (const auto &item : controller.suggestions)
+            shown << item.shown;
+        QCOMPARE(controller.suggestionTexts(), shown);
         found.sort();
         expected.sort();
         QCOMPARE(found, expected);
@@ -202,6 +206,22 @@ private Q_SLOTS:
         for (const auto &row : controller.results)
             found << row.id;
         QCOMPARE(found, QStringList({"z1", "m1", "a1", "z2", "b1"}));
+    }
+
+    // A long answer for an early letter may take longer than a short one for the next: the
+    // list ends with the answer for the latest text.
+    void suggestionsEndWithTheLatestText()
+    {
+        QList<GuestInfoModel> many;
+        for (int i = 0; i < 5000; ++i)
+            many << stay(QStringLiteral("m%1").arg(i), QStringLiteral("Mara %1").arg(i), "srv_1", 1);
+        runTask(f->db.insertGuestsBatch(many));
+        SearchByDataController controller;
+        auto first = controller.fetchSuggestions("a");
+        runTask(controller.fetchSuggestions("Bo"));
+        runTask(std::move(first));
+        QCOMPARE(keys(controller), QStringList{"Bo O'Brien"});
+        QCOMPARE(controller.suggestionTexts(), QStringList{"Bo O'Brien"});
     }
 
     void typingRefreshesSuggestions()

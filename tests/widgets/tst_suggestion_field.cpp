@@ -1,23 +1,61 @@
 #include "widgets/suggestion_field.h"
 
+#include "support/type_text.h"
+
+#include <QApplication>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
+// The field with a button close under it, as on the screens that use it.
 struct Window {
     QWidget window;
     SuggestionField *field;
+    QPushButton *button;
     explicit Window(bool highlightFirst)
     {
         window.resize(600, 400);
+        auto *column = new QVBoxLayout(&window);
         field = new SuggestionField(highlightFirst, {}, &window);
-        field->setGeometry(20, 20, 400, 80);
+        column->addWidget(field);
+        button = new QPushButton(QStringLiteral("Save"), &window);
+        column->addWidget(button);
+        column->addStretch();
         window.show();
         QTest::qWaitForWindowExposed(&window);
         field->lineEdit()->setFocus();
     }
 };
+
+// A real click at a point of the window, delivered to whatever lies there.
+void clickAt(QWidget *window, const QPoint &pos)
+{
+    const QPoint global = window->mapToGlobal(pos);
+    QWidget *target = QApplication::widgetAt(global);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+}
+
+// Thousands of names, some beyond ASCII, as a hotel's stays give them.
+QStringList manyNames()
+{
+    const QStringList first{"Anna", "Zoë", "ÅSA", "Jan", "Hanna", "Bo", "Émile"};
+    const QStringList last{"Lee", "Brontë", "de Vries", "O'Brien", "Berg_5", "100%"};
+    QStringList names;
+    for (int i = 0; i < 6000; ++i)
+        names << QStringLiteral("%1 %2 %3").arg(first.at(i % first.size()), last.at(i % last.size())).arg(i % 700);
+    return names;
+}
+
+QPoint centreOf(QWidget *widget)
+{
+    return widget->mapTo(widget->window(), widget->rect().center());
+}
 } // namespace
 
 class TestSuggestionField : public QObject {
@@ -103,6 +141,97 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(picked.size(), 1);
         QCOMPARE(w.field->text(), QStringLiteral("Annika"));
+    }
+
+    // Wherever the clerk clicks outside the list, the list closes and the click does what it
+    // does without the list; a click on the field keeps it open.
+    void aClickAwayClosesTheListAndReachesItsTarget_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("buttonClicks");
+        QTest::addColumn<bool>("stillOffered");
+        QTest::newRow("the button under the field") << "button" << 1 << false;
+        QTest::newRow("a blank spot") << "blank" << 0 << false;
+        QTest::newRow("the field itself") << "field" << 0 << true;
+    }
+    void aClickAwayClosesTheListAndReachesItsTarget()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, buttonClicks);
+        QFETCH(bool, stillOffered);
+        Window w(true);
+        w.field->setSuggestions({"Ann Lee", "Annika", "Anton", "Joanna"});
+        QSignalSpy picked(w.field, &SuggestionField::picked);
+        QSignalSpy clicked(w.button, &QPushButton::clicked);
+        QTest::keyClicks(w.field->lineEdit(), "an");
+        QVERIFY(w.field->isOfferShown());
+        const QPoint pos = where == "button" ? centreOf(w.button)
+                           : where == "field" ? centreOf(w.field->lineEdit())
+                                              : QPoint(w.window.width() / 2, w.window.height() - 5);
+        clickAt(&w.window, pos);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicked.size(), buttonClicks);
+        QCOMPARE(picked.size(), 0);
+        QCOMPARE(w.field->text(), QStringLiteral("an"));
+        QCOMPARE(w.field->isOfferShown(), stillOffered);
+        // A list that arrives after the click does not open it again.
+        w.field->setSuggestions({"Ann Lee", "Annika"});
+        QCOMPARE(w.field->isOfferShown(), stillOffered);
+        // Typing opens it again.
+        QTest::keyClick(w.field->lineEdit(), Qt::Key_N);
+        QVERIFY(w.field->isOfferShown());
+    }
+
+    void escapeAndTabCloseTheList_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+    }
+    void escapeAndTabCloseTheList()
+    {
+        QFETCH(int, key);
+        Window w(true);
+        w.field->setSuggestions({"Ann Lee", "Annika"});
+        QTest::keyClicks(w.field->lineEdit(), "an");
+        QVERIFY(w.field->isOfferShown());
+        QTest::keyClick(w.field->lineEdit(), Qt::Key(key));
+        QVERIFY(!w.field->isOfferShown());
+        QCOMPARE(w.field->text(), QStringLiteral("an"));
+    }
+
+    // A long list is filtered away from the event loop: what it offers, after any number of
+    // keys and a newer list, is what the filter gives for the latest text and list.
+    void aLongListOffersWhatAShortOneWould_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("one letter") << "a";
+        QTest::newRow("letter case") << "ANNA L";
+        QTest::newRow("beyond ASCII, any case") << "zoË";
+        QTest::newRow("wildcards are plain text") << "0%";
+        QTest::newRow("underscore") << "g_5";
+        QTest::newRow("one name") << "Émile Brontë 64";
+        QTest::newRow("nothing") << "qq";
+    }
+    void aLongListOffersWhatAShortOneWould()
+    {
+        QFETCH(QString, typed);
+        const QStringList names = manyNames();
+        Window w(true);
+        w.field->setSuggestions(names);
+        typeText(w.field->lineEdit(), typed);
+        const QStringList expected = SuggestionField::matching(names, typed);
+        QTRY_COMPARE(w.field->offered(), expected);
+        QCOMPARE(w.field->isOfferShown(), !expected.isEmpty());
+        QCOMPARE(w.field->highlightedRow(), expected.isEmpty() ? -1 : 0);
+
+        QStringList reversed = names;
+        std::reverse(reversed.begin(), reversed.end());
+        w.field->setSuggestions(names.mid(0, 3000));
+        w.field->setSuggestions(reversed);
+        QTRY_COMPARE(w.field->offered(), SuggestionField::matching(reversed, typed));
+        QTest::qWait(50);
+        QCOMPARE(w.field->offered(), SuggestionField::matching(reversed, typed));
     }
 
     void aNewerListRefreshesTheOffer()

@@ -143,13 +143,8 @@ void SearchScreen::build(QVBoxLayout *layout)
 
 void SearchScreen::offerSuggestions()
 {
-    if (!m_field)
-        return;
-    QStringList texts;
-    texts.reserve(m_search->suggestions.size());
-    for (const SuggestionItem &item : m_search->suggestions)
-        texts << item.shown;
-    m_field->setSuggestions(texts);
+    if (m_field)
+        m_field->setSuggestions(m_search->suggestionTexts());
 }
 
 void SearchScreen::showResults()
@@ -166,8 +161,6 @@ void SearchScreen::showResults()
     auto *source = new SearchStatusDataSource(m_search->results.value(), m_pattern->patternIndex.value(), titles);
     m_grid = resultGrid(source);
     m_resultArea->layout()->addWidget(m_grid);
-    if (m_field && m_field->isOfferShown())
-        m_field->refreshOffer();
     Q_EMIT resultsShown();
 }
 

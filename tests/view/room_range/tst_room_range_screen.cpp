@@ -1,6 +1,7 @@
 // The room-range screen: the filtered field with the stored ranges as suggestions, the Enter
 // rule, the duplicate check, and a save that creates the named rooms and shows the status page.
 #include "controllers/setting_controller.h"
+#include "support/click_button.h"
 #include "view/front_desk_fixture.h"
 #include "view/home/home_screen.h"
 #include "view/room_range/room_range_screen.h"
@@ -141,6 +142,23 @@ private Q_SLOTS:
         // No room without a number, in either store.
         QVERIFY(!desk.localRoom(QString()));
         QVERIFY(!desk.cloudRoom(QString()));
+    }
+
+    void aClickOnSaveWithTheListOpenSavesTheTypedText()
+    {
+        FrontDeskFixture desk;
+        RoomRangeScreen *screen = openRoomRange(desk, {"100-110", "9,10"});
+        type(screen, QStringLiteral("1"));
+        QVERIFY(screen->field()->isOfferShown());
+        QCOMPARE(screen->field()->offered(), (QStringList{"100-110", "9,10"}));
+        QVERIFY(clickButton(screen, QStringLiteral("Save")));
+        QCOMPARE(desk.topRoute(), QStringLiteral("/status_screen"));
+        QTRY_COMPARE_WITH_TIMEOUT(desk.localRoomNumbers(), QStringList{"1"}, 10000);
+        QStringList stored;
+        for (const RoomRangeModel &r : runTask(DatabaseHelper().getRoomRange(desk.address())))
+            stored << r.roomRange;
+        stored.sort();
+        QCOMPARE(stored, (QStringList{"1", "100-110", "9,10"}));
     }
 
     void aDuplicateStaysWithASnackBar()

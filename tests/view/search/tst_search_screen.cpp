@@ -1,6 +1,7 @@
 // The guest search as the clerk uses it: the suggestions under the field, the keyboard, the
 // trimmed search, and the read-only result grid ordered by room number.
 #include "controllers/search_by_data_controller.h"
+#include "support/click_button.h"
 #include "view/front_desk_fixture.h"
 #include "view/search/search_screen.h"
 #include "view/search/search_status_data_source.h"
@@ -160,6 +161,25 @@ private Q_SLOTS:
         QCOMPARE(screen->field()->text(), QStringLiteral("Annika Berg"));
         QVERIFY(shown.wait(5000));
         QCOMPARE(column(screen, SearchStatusDataSource::RoomNumberColumn), QStringList{"102"});
+    }
+
+    void aClickOnSearchWithTheListOpenSearchesTheTypedText()
+    {
+        FrontDeskFixture desk;
+        stay(desk, "101", "Jan de Vries");
+        stay(desk, "102", "Hanna Berg");
+        stay(desk, "103", "Anton Meyer");
+        SearchScreen *screen = openSearch(desk);
+        type(screen, QStringLiteral("an"));
+        QVERIFY(offerSettles(screen, QStringLiteral("Jan de Vries")));
+        QVERIFY(screen->field()->isOfferShown());
+        QSignalSpy done(screen, &SearchScreen::searchFinished);
+        QVERIFY(clickButton(screen, QStringLiteral("Search")));
+        QVERIFY(!done.isEmpty() || done.wait(5000));
+        QCOMPARE(screen->field()->text(), QStringLiteral("an"));
+        QCOMPARE(column(screen, SearchStatusDataSource::GuestNameColumn), (QStringList{"Jan de Vries", "Hanna Berg", "Anton Meyer"}));
+        desk.settle(200);
+        QVERIFY(!screen->field()->isOfferShown());
     }
 
     void enterWithNothingHighlightedDoesNothing()
