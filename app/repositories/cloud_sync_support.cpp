@@ -152,6 +152,20 @@ AsyncMutex &deskLock()
 }
 
 namespace {
+quint64 resetCount = 0;
+}
+
+quint64 resets()
+{
+    return resetCount;
+}
+
+void noteReset()
+{
+    ++resetCount;
+}
+
+namespace {
 struct PushState {
     bool running = false;
     bool again = false;

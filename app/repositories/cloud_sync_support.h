@@ -60,6 +60,11 @@ QCoro::Task<> reloadRoomList();
 // clerk's newer cloud write, and never adds a stay the clerk is adding.
 AsyncMutex &deskLock();
 
+// Counts the starts and ends of resets of the desk's data. A download that read the cloud
+// before or while a reset ran stores nothing: it would bring back what the reset removed.
+quint64 resets();
+void noteReset();
+
 // Pushes everything that waits (room ranges, rooms and stays, wake-up calls and pending
 // deletions), one push at a time: a request while a push runs makes it run once more after.
 // Nothing happens while no cloud store is registered.

@@ -45,6 +45,7 @@ QCoro::Task<ServerDataReset::Outcome> ServerDataReset::resetAll()
     if (!CloudSync::isOnline())
         co_return Outcome::CloudUnreachable;
     auto guard = co_await CloudSync::deskLock().lock();
+    CloudSync::noteReset();
     Deletion deletion;
     bool unreachable = false;
     try {
@@ -59,6 +60,9 @@ QCoro::Task<ServerDataReset::Outcome> ServerDataReset::resetAll()
     // The store refuses a batch of more than 500 writes; a failed one throws, and the batches
     // committed before it stay committed.
     co_await CloudSync::commitInChunks(*m_store, std::move(deletion.writes));
+    // A download that read the cloud meanwhile has its rows removed below, or is told now to
+    // store nothing.
+    CloudSync::noteReset();
     // The cloud no longer has these calls, so their waiting deletions are done.
     co_await DatabaseHelper().deleteServerRows(address, deletion.wakeUpIds);
     co_return Outcome::Done;

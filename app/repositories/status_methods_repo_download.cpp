@@ -25,6 +25,16 @@ CloudQuery ofAddress(const QString &collection, const QString &address)
     return CloudQuery(collection).whereEqual(QStringLiteral("ipAddress"), address);
 }
 
+// Whether the desk's data was reset since `seen`: what this download read may be what the
+// reset removed, so it stores nothing; the next download reads the cloud as it is now.
+bool resetSince(quint64 seen, const QString &what)
+{
+    if (CloudSync::resets() == seen)
+        return false;
+    Logger::info(QStringLiteral("Downloaded %1 set aside: the desk's data was reset meanwhile").arg(what));
+    return true;
+}
+
 void skipped(const CloudDocument &doc, const std::exception &e)
 {
     Logger::warn(QStringLiteral("Skipped cloud document %1: %2").arg(doc.path, QString::fromUtf8(e.what())));
@@ -126,6 +136,7 @@ QCoro::Task<> StatusRepo::syncRoomsData()
     const QString address = ipAddress;
     if (address.isEmpty())
         co_return;
+    const quint64 resets = CloudSync::resets();
     const QList<RoomModel> before = co_await dbHelper.getRooms(address);
     const auto documents = co_await firestore->get(ofAddress(QStringLiteral("rooms"), address));
     QList<RoomModel> rooms;
@@ -142,6 +153,8 @@ QCoro::Task<> StatusRepo::syncRoomsData()
             unreadable << doc.id();
         }
     }
+    if (resetSince(resets, QStringLiteral("rooms")))
+        co_return;
     co_await dbHelper.storeDownloadedRooms(rooms, before, unreadable);
 }
 
@@ -151,6 +164,7 @@ QCoro::Task<> StatusRepo::syncGuestData()
     const QString address = ipAddress;
     if (address.isEmpty())
         co_return;
+    const quint64 resets = CloudSync::resets();
     // Every stay row of the address, ended ones too: an ended stay waiting for the push must
     // not be replaced by the cloud's active one.
     const QList<GuestInfoModel> before = co_await dbHelper.getAllGuests(address);
@@ -176,6 +190,8 @@ QCoro::Task<> StatusRepo::syncGuestData()
         }
     }
     // Also with no stay at all: a stay ended at another desk goes here too.
+    if (resetSince(resets, QStringLiteral("stays")))
+        co_return;
     co_await dbHelper.storeDownloadedGuests(stays, before, unreadable);
 }
 
@@ -185,6 +201,7 @@ QCoro::Task<> StatusRepo::syncRoomRangeData()
     const QString address = ipAddress;
     if (address.isEmpty())
         co_return;
+    const quint64 resets = CloudSync::resets();
     const QList<RoomRangeModel> before = co_await dbHelper.getRoomRange(address);
     const auto documents = co_await firestore->get(ofAddress(QStringLiteral("roomrange"), address));
     QList<RoomRangeModel> ranges;
@@ -201,6 +218,8 @@ QCoro::Task<> StatusRepo::syncRoomRangeData()
             unreadable << doc.fields.value(QStringLiteral("id")).toString();
         }
     }
+    if (resetSince(resets, QStringLiteral("room ranges")))
+        co_return;
     co_await dbHelper.storeDownloadedRoomRanges(ranges, before, unreadable);
 }
 
@@ -210,6 +229,7 @@ QCoro::Task<> StatusRepo::syncWakeUpCallsData()
     const QString address = ipAddress;
     if (address.isEmpty())
         co_return;
+    const quint64 resets = CloudSync::resets();
     const QList<WakeUpModel> before = co_await dbHelper.getWakeUpCalls(address);
     const auto documents = co_await firestore->get(ofAddress(QStringLiteral("wakeup"), address));
     QList<WakeUpModel> calls;
@@ -222,6 +242,8 @@ QCoro::Task<> StatusRepo::syncWakeUpCallsData()
             unreadable << doc.id();
         }
     }
+    if (resetSince(resets, QStringLiteral("wake-up calls")))
+        co_return;
     if (!calls.isEmpty() || !before.isEmpty()) {
         co_await dbHelper.storeDownloadedWakeUps(calls, before, unreadable);
         co_await reloadWakeUpList();

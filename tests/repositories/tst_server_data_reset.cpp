@@ -465,6 +465,45 @@ private Q_SLOTS:
         QCOMPARE(cloudHolds(*desk.cloud), left);
         QCOMPARE(localHolds(), left);
     }
+
+    // --- the reset and a download under way -----------------------------------------------------------
+
+    void aDownloadUnderWayBringsNothingBack_data()
+    {
+        QTest::addColumn<QString>("collection");
+        QTest::newRow("rooms") << "rooms";
+        QTest::newRow("room ranges") << "roomrange";
+        QTest::newRow("wake-up calls") << "wakeup";
+    }
+    void aDownloadUnderWayBringsNothingBack()
+    {
+        QFETCH(QString, collection);
+        CloudSyncFixture desk;
+        // Added at another desk: this desk has none of them yet, so the download would add them.
+        const RoomModel room = SyncRecords::room("R-205", "205", 1);
+        runTask(desk.cloud->set(CloudSync::roomPath(room.id), CloudSync::roomFields(room)));
+        const RoomRangeModel range = SyncRecords::range("U-205", "205", 1);
+        runTask(desk.cloud->set("roomrange/" + range.id, CloudSync::rangeFields(range)));
+        const WakeUpModel call = SyncRecords::wakeUp("W-205", 1);
+        runTask(desk.cloud->set("wakeup/" + call.id, CloudSync::wakeUpFields(call)));
+
+        // The download has read the cloud and not yet stored what it read when the reset runs.
+        desk.gate->holdNextRead(collection, HoldingCloudStore::When::AfterWriting);
+        auto repo = std::make_shared<StatusRepo>();
+        const QHash<QString, std::function<QCoro::Task<>()>> download{
+            {"rooms", [repo] { return repo->syncRoomsData(); }},
+            {"roomrange", [repo] { return repo->syncRoomRangeData(); }},
+            {"wakeup", [repo] { return repo->syncWakeUpCallsData(); }}};
+        StartedTask downloading(download.value(collection)());
+        QVERIFY(desk.gate->waitUntilHeld());
+        ServerDataReset reset;
+        QCOMPARE(runTask(reset.resetAll()), ServerDataReset::Outcome::Done);
+        desk.gate->release();
+        QVERIFY(downloading.finish());
+
+        QCOMPARE(cloudHolds(*desk.cloud), nothingLeft);
+        QCOMPARE(localHolds(), nothingLeft);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServerDataReset)
