@@ -55,11 +55,7 @@ AboutUsScreen::AboutUsScreen(QWidget *parent) : Screen(parent)
 
 void AboutUsScreen::build(QVBoxLayout *layout)
 {
-    // A plain bar for this page: black icons on white, no title.
-    QWidget *bar = buildAppBar(this, QString());
-    bar->setStyleSheet(QStringLiteral("QWidget#appBar { background: white; } QLabel { color: black; }"
-                                      "QToolButton { color: black; border: none; font-size: 22px; }"));
-    layout->addWidget(bar);
+    layout->addWidget(buildPlainAppBar(this));
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

@@ -98,3 +98,11 @@ QWidget *buildAppBar(Screen *screen, const QString &title)
     row->addWidget(label, 1);
     return bar;
 }
+
+QWidget *buildPlainAppBar(Screen *screen)
+{
+    QWidget *bar = buildAppBar(screen, QString());
+    bar->setStyleSheet(QStringLiteral("QWidget#appBar { background: white; } QLabel { color: black; }"
+                                      "QToolButton { color: black; border: none; font-size: 22px; }"));
+    return bar;
+}

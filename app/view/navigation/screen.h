@@ -52,3 +52,5 @@ private:
 // The bar at the top of pushed screens: a back arrow when there is a screen to go back to, and
 // the title.
 QWidget *buildAppBar(Screen *screen, const QString &title);
+// The plain bar of a page without a title: black icons on white.
+QWidget *buildPlainAppBar(Screen *screen);

@@ -74,11 +74,7 @@ NamePatternScreen::NamePatternScreen(QWidget *parent)
 
 void NamePatternScreen::build(QVBoxLayout *layout)
 {
-    // No title, black icons on white.
-    QWidget *bar = buildAppBar(this, QString());
-    bar->setStyleSheet(QStringLiteral("QWidget#appBar { background: white; } QLabel { color: black; }"
-                                      "QToolButton { color: black; border: none; font-size: 22px; }"));
-    layout->addWidget(bar);
+    layout->addWidget(buildPlainAppBar(this));
     auto *page = new QWidget;
     fillWithWhite(page);
     m_body = new QVBoxLayout(page);
