@@ -154,11 +154,15 @@ private Q_SLOTS:
         QVERIFY(clickButton(screen, QStringLiteral("Save")));
         QCOMPARE(desk.topRoute(), QStringLiteral("/status_screen"));
         QTRY_COMPARE_WITH_TIMEOUT(desk.localRoomNumbers(), QStringList{"1"}, 10000);
-        QStringList stored;
-        for (const RoomRangeModel &r : runTask(DatabaseHelper().getRoomRange(desk.address())))
-            stored << r.roomRange;
-        stored.sort();
-        QCOMPARE(stored, (QStringList{"1", "100-110", "9,10"}));
+        // The range row is written after its rooms.
+        const auto storedRanges = [&desk] {
+            QStringList stored;
+            for (const RoomRangeModel &r : runTask(DatabaseHelper().getRoomRange(desk.address())))
+                stored << r.roomRange;
+            stored.sort();
+            return stored;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(storedRanges(), (QStringList{"1", "100-110", "9,10"}), 10000);
     }
 
     void aDuplicateStaysWithASnackBar()
