@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QColor>
 #include <QPushButton>
 
@@ -17,3 +18,12 @@ public:
 private:
     QColor m_color;
 };
+
+// A form's two buttons: side by side 10 apart where `room` holds `needed`, else below each
+// other 20 apart.
+inline void arrangeButtonPair(QBoxLayout *buttons, int room, int needed)
+{
+    const bool stacked = room < needed;
+    buttons->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    buttons->setSpacing(stacked ? 20 : 10);
+}

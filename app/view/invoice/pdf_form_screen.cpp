@@ -280,11 +280,8 @@ void PdfFormScreen::placeButtons()
 {
     if (!m_buttons || !m_view || !m_generate)
         return;
-    // Side by side 10 apart where the visible width holds both, else below each other 20 apart.
     const int available = m_view->width() - symmetricPadding.left() - symmetricPadding.right();
-    const bool stacked = available < m_generate->width() + gapW1.width() + m_cancel->width();
-    m_buttons->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    m_buttons->setSpacing(stacked ? gapH4.height() : gapW1.width());
+    arrangeButtonPair(m_buttons, available, m_generate->width() + gapW1.width() + m_cancel->width());
 }
 
 QCoro::Task<> PdfFormScreen::initializeData()

@@ -176,9 +176,7 @@ bool WakeUpFormScreen::eventFilter(QObject *watched, QEvent *event)
     // hold the column at their width, so it would never become narrow enough to stack them.
     if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
         const int room = std::min(columnMaxWidth, m_scroll->viewport()->width() - symmetricPadding.left() - symmetricPadding.right());
-        const bool stacked = room < 2 * buttonWidth + 10;
-        m_buttons->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-        m_buttons->setSpacing(stacked ? 20 : 10);
+        arrangeButtonPair(m_buttons, room, 2 * buttonWidth + 10);
     }
     return QWidget::eventFilter(watched, event);
 }
